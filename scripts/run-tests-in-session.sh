@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Second half of scripts/test.sh, run inside `dbus-run-session`: starts the secret
+# service, runs ctest offscreen and under Xvfb, then the sanitizer pass.
+set -euo pipefail
+
+build_dir=${TAVRIN_BUILD_DIR:?}
+asan_dir=${TAVRIN_ASAN_DIR:?}
+jobs=${TAVRIN_JOBS:-$(nproc)}
+
+# A private keyring: never the user's own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# An empty line as the password creates and unlocks the login keyring; no input at all creates none.
+echo | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+for _ in $(seq 1 50); do
+    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
+        break
+    fi
+    sleep 0.1
+done
+
+status=0
+ctest_args=(--output-on-failure --no-tests=error --parallel "$jobs")
+
+printf '\n== ctest: offscreen and keychain\n'
+ctest --test-dir "$build_dir" -LE display "${ctest_args[@]}" || status=1
+
+printf '\n== ctest: under Xvfb\n'
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build_dir" -L display "${ctest_args[@]}" || status=1
+
+if [[ "${TAVRIN_SKIP_ASAN:-0}" != 1 ]]; then
+    printf '\n== AddressSanitizer + UBSan: unit tests (%s)\n' "$asan_dir"
+    cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF
+    cmake --build "$asan_dir" --parallel "$jobs" --target tavrin_unit_tests
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --test-dir "$asan_dir" -L unit "${ctest_args[@]}" || status=1
+fi
+
+exit $status

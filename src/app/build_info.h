@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The build-time settings, readable from QML as `BuildInfo`.
+class BuildInfo : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(QString apiBaseUrl READ apiBaseUrl CONSTANT)
+    Q_PROPERTY(QString webUrl READ webUrl CONSTANT)
+
+public:
+    explicit BuildInfo(QObject* parent = nullptr);
+
+    static QString appVersion();
+    static QString apiBaseUrl();
+    static QString webUrl();
+};

@@ -1,0 +1,8 @@
+tavrin_sources(
+    build_info.h build_info.cpp
+    qml_engine_setup.h qml_engine_setup.cpp
+)
+tavrin_qml(
+    Main.qml
+    SplashPage.qml
+)

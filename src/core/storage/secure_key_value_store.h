@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QCoroTask>
+
+#include <optional>
+
+// The one persistent store of the app: text values by key. The keychain adapter
+// implements it for real use, an in-memory store for tests.
+class SecureKeyValueStore {
+public:
+    virtual ~SecureKeyValueStore() = default;
+
+    // Absent (never written or deleted) is distinct from the empty text.
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<> write(QString key, QString value) = 0;
+    // Deleting an absent key is not an error.
+    virtual QCoro::Task<> remove(QString key) = 0;
+};

@@ -1,0 +1,3 @@
+tavrin_sources(
+    secure_key_value_store.h
+)

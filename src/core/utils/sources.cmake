@@ -1,0 +1,3 @@
+tavrin_sources(
+    clock.h clock.cpp
+)

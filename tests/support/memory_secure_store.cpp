@@ -1,0 +1,44 @@
+#include "support/memory_secure_store.h"
+
+namespace tavrin::test {
+
+void MemorySecureStore::throwIfFailing() const
+{
+    if (m_failure) {
+        throw std::runtime_error(m_failure->toStdString());
+    }
+}
+
+QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
+{
+    m_calls.append(QStringLiteral("read:") + key);
+    throwIfFailing();
+    co_return value(key);
+}
+
+QCoro::Task<> MemorySecureStore::write(QString key, QString value)
+{
+    m_calls.append(QStringLiteral("write:") + key);
+    throwIfFailing();
+    m_values.insert(key, value);
+    co_return;
+}
+
+QCoro::Task<> MemorySecureStore::remove(QString key)
+{
+    m_calls.append(QStringLiteral("remove:") + key);
+    throwIfFailing();
+    m_values.remove(key);
+    co_return;
+}
+
+std::optional<QString> MemorySecureStore::value(const QString& key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it == m_values.constEnd()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+} // namespace tavrin::test

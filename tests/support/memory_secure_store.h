@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/storage/secure_key_value_store.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tavrin::test {
+
+// The secure store held in memory. Tests can make every call fail, as a locked
+// keychain does, and can look at the stored values directly.
+class MemorySecureStore final : public SecureKeyValueStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+    // Direct access for arranging and asserting, without the asynchronous path.
+    std::optional<QString> value(const QString& key) const;
+    void set(const QString& key, const QString& value) { m_values.insert(key, value); }
+    bool contains(const QString& key) const { return m_values.contains(key); }
+    QStringList keys() const { return m_values.keys(); }
+
+    // When set, every call throws this error instead of touching the values.
+    void failWith(std::optional<QString> message) { m_failure = std::move(message); }
+    // Keys in the order of every read, write and remove, e.g. "read:access_token".
+    const QStringList& calls() const { return m_calls; }
+
+private:
+    void throwIfFailing() const;
+
+    QHash<QString, QString> m_values;
+    std::optional<QString> m_failure;
+    QStringList m_calls;
+};
+
+} // namespace tavrin::test

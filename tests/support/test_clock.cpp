@@ -1,0 +1,25 @@
+#include "support/test_clock.h"
+
+#include <QTimer>
+#include <QCoroTimer>
+
+namespace tavrin::test {
+
+TestClock::TestClock(QDateTime start)
+    : m_now(std::move(start))
+{
+}
+
+QCoro::Task<> RecordingDelay::wait(std::chrono::milliseconds duration)
+{
+    m_waits.append(duration);
+    if (m_clock) {
+        m_clock->advance(duration);
+    }
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
+}
+
+} // namespace tavrin::test

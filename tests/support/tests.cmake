@@ -1,0 +1,1 @@
+tavrin_add_test(NAME support.fake_cloud SOURCES tst_fake_cloud.cpp)
