@@ -1,0 +1,3 @@
+tavrin_sources(
+    state_publisher.h
+)
