@@ -1,0 +1,44 @@
+#include "core/router/route_arguments.h"
+
+std::optional<int> parseDecimalInt(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        const bool sign = i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')) && trimmed.size() > 1;
+        if (!sign && (c < QLatin1Char('0') || c > QLatin1Char('9'))) {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const int value = trimmed.toInt(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+PlaybackRouteArguments PlaybackRouteArguments::from(const RouteMatch& match)
+{
+    PlaybackRouteArguments arguments;
+    arguments.contentId = match.queryValue(QStringLiteral("contentId")).value_or(QString());
+    arguments.contentType = match.queryValue(QStringLiteral("contentType")).value_or(QStringLiteral("movie"));
+    if (const auto start = match.queryValue(QStringLiteral("startPosition"))) {
+        arguments.startPosition = parseDecimalInt(*start);
+    }
+    if (const auto series = match.queryValue(QStringLiteral("seriesId")); series && !series->isEmpty()) {
+        arguments.seriesId = *series;
+    }
+    if (const auto tmdb = match.queryValue(QStringLiteral("seriesTmdbId"))) {
+        arguments.seriesTmdbId = parseDecimalInt(*tmdb);
+    }
+    return arguments;
+}
+
+std::optional<QString> approveTvCode(const RouteMatch& match)
+{
+    if (auto c = match.queryValue(QStringLiteral("c"))) {
+        return c;
+    }
+    return match.queryValue(QStringLiteral("code"));
+}

@@ -1,0 +1,9 @@
+tavrin_sources(
+    auth_redirect.h auth_redirect.cpp
+    route_arguments.h route_arguments.cpp
+    route_table.h route_table.cpp
+)
+tavrin_sources(
+    app_router.h app_router.cpp
+    page_stack_model.h page_stack_model.cpp
+)

@@ -1,0 +1,3 @@
+tavrin_sources(
+    domain/auth_state_kind.h
+)

@@ -1,0 +1,3 @@
+tavrin_add_test(NAME core.router.route_table SOURCES tst_route_table.cpp)
+tavrin_add_test(NAME core.router.auth_redirect SOURCES tst_auth_redirect.cpp)
+tavrin_add_test(NAME core.router.app_router SOURCES tst_app_router.cpp)
