@@ -34,14 +34,21 @@ AppRouter::~AppRouter()
 QString AppRouter::branchRootPath(int branch)
 {
     static const std::array<QString, branchCount> roots{
-        QStringLiteral("/home"),      QStringLiteral("/live-tv"), QStringLiteral("/movies"),
-        QStringLiteral("/series"),    QStringLiteral("/favorites"), QStringLiteral("/search"),
+        QStringLiteral("/home"),
+        QStringLiteral("/live-tv"),
+        QStringLiteral("/movies"),
+        QStringLiteral("/series"),
+        QStringLiteral("/favorites"),
+        QStringLiteral("/search"),
         QStringLiteral("/settings"),
     };
     return branch >= 0 && branch < branchCount ? roots[static_cast<size_t>(branch)] : QString();
 }
 
-void AppRouter::start() { go(QStringLiteral("/")); }
+void AppRouter::start()
+{
+    go(QStringLiteral("/"));
+}
 
 PageStackModel* AppRouter::branchStack(int branch) const
 {
@@ -141,7 +148,8 @@ void AppRouter::resetRoot(QList<RouterPage> pages)
 {
     QList<RouterPage> removed;
     for (const RouterPage& old : m_root->pages()) {
-        const bool kept = std::any_of(pages.cbegin(), pages.cend(), [&](const RouterPage& p) { return p.key == old.key; });
+        const bool kept
+            = std::any_of(pages.cbegin(), pages.cend(), [&](const RouterPage& p) { return p.key == old.key; });
         if (!kept) {
             removed.append(old);
         }

@@ -2,15 +2,15 @@
 
 #include "core/router/auth_redirect.h"
 #include "core/router/page_stack_model.h"
+#include "core/state/qml_singleton_instance.h"
 
+#include <QCoroTask>
 #include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QPromise>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <QCoroTask>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -22,17 +22,24 @@
 class AppRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The router is created with the service graph")
+    QML_SINGLETON
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(int currentBranch READ currentBranch NOTIFY locationChanged)
     Q_PROPERTY(bool canPop READ canPop NOTIFY locationChanged)
     Q_PROPERTY(PageStackModel* rootStack READ rootStack CONSTANT)
+    Q_PROPERTY(int branchCount READ branchCountForQml CONSTANT)
 
 public:
     static constexpr int branchCount = 7;
 
     AppRouter(std::function<AuthStateKind()> authState, std::function<bool()> tvLayout, QObject* parent = nullptr);
     ~AppRouter() override;
+
+    // QML reaches the graph's router as the `AppRouter` singleton.
+    static AppRouter* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlSingletonInstance<AppRouter>::create(qml, js);
+    }
 
     // Opens the initial location "/" (the splash).
     void start();
@@ -65,6 +72,7 @@ public:
     Q_INVOKABLE void refresh();
 
     static QString branchRootPath(int branch);
+    static int branchCountForQml() { return branchCount; }
 
 signals:
     void locationChanged();

@@ -15,18 +15,21 @@ const QString forgotPasswordPath = QStringLiteral("/forgot-password");
 bool AuthRedirect::isAuthenticationRoute(const QString& path)
 {
     static const QStringList routes{loginPath, QStringLiteral("/register"), forgotPasswordPath,
-                                    QStringLiteral("/reset-password"), QStringLiteral("/tv-pair")};
+        QStringLiteral("/reset-password"), QStringLiteral("/tv-pair")};
     return routes.contains(path);
 }
 
 bool AuthRedirect::isServerRoute(const QString& path)
 {
-    static const QStringList routes{connectServerPath, QStringLiteral("/connect-server-code"),
-                                    QStringLiteral("/connect-server-manual")};
+    static const QStringList routes{
+        connectServerPath, QStringLiteral("/connect-server-code"), QStringLiteral("/connect-server-manual")};
     return routes.contains(path);
 }
 
-QString AuthRedirect::signInTarget() const { return tvLayout ? QStringLiteral("/tv-pair") : loginPath; }
+QString AuthRedirect::signInTarget() const
+{
+    return tvLayout ? QStringLiteral("/tv-pair") : loginPath;
+}
 
 std::optional<QString> AuthRedirect::targetFor(const QString& path) const
 {

@@ -3,7 +3,6 @@
 #include "features/auth/domain/auth_state_kind.h"
 
 #include <QString>
-
 #include <optional>
 
 // Where the authentication state sends a viewer who is about to see `path` (the

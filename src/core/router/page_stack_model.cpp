@@ -2,10 +2,12 @@
 
 PageStackModel::PageStackModel(QObject* parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
-int PageStackModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+int PageStackModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
 
 QVariant PageStackModel::data(const QModelIndex& index, int role) const
 {
@@ -42,6 +44,8 @@ QVariant PageStackModel::data(const QModelIndex& index, int role) const
         return page.shell;
     case ErrorRole:
         return page.error;
+    case TopRole:
+        return index.row() == count() - 1;
     default:
         return {};
     }
@@ -58,7 +62,16 @@ QHash<int, QByteArray> PageStackModel::roleNames() const
         {QueryRole, "query"},
         {ShellRole, "isShell"},
         {ErrorRole, "routeError"},
+        {TopRole, "isTop"},
     };
+}
+
+void PageStackModel::topChanged()
+{
+    // Stacks are a few pages deep: telling every row is simpler than tracking which one was on top.
+    if (!isEmpty()) {
+        emit dataChanged(index(0), index(count() - 1), {TopRole});
+    }
 }
 
 void PageStackModel::push(RouterPage page)
@@ -66,6 +79,7 @@ void PageStackModel::push(RouterPage page)
     beginInsertRows({}, count(), count());
     m_pages.append(std::move(page));
     endInsertRows();
+    topChanged();
     emit countChanged();
 }
 
@@ -74,6 +88,7 @@ RouterPage PageStackModel::pop()
     beginRemoveRows({}, count() - 1, count() - 1);
     RouterPage page = m_pages.takeLast();
     endRemoveRows();
+    topChanged();
     emit countChanged();
     return page;
 }
@@ -98,6 +113,7 @@ void PageStackModel::reset(QList<RouterPage> pages)
         }
         endInsertRows();
     }
+    topChanged();
     if (count() != before) {
         emit countChanged();
     }

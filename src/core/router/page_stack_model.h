@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 // One page shown by the router.
 struct RouterPage {
@@ -21,6 +22,8 @@ struct RouterPage {
 // pushing and popping at the end leaves the pages below untouched.
 class PageStackModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Page stacks belong to the router")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -33,6 +36,7 @@ public:
         QueryRole,
         ShellRole,
         ErrorRole,
+        TopRole,
     };
 
     explicit PageStackModel(QObject* parent = nullptr);
@@ -55,5 +59,7 @@ signals:
     void countChanged();
 
 private:
+    void topChanged();
+
     QList<RouterPage> m_pages;
 };

@@ -4,9 +4,15 @@
 
 namespace {
 
-QStringList segmentsOf(const QString& path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+QStringList segmentsOf(const QString& path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
-bool isParameter(const QString& segment) { return segment.startsWith(QLatin1Char(':')); }
+bool isParameter(const QString& segment)
+{
+    return segment.startsWith(QLatin1Char(':'));
+}
 
 // Fills `parameters` and answers whether `pattern` matches `segments`.
 bool matchSegments(const QStringList& pattern, const QStringList& segments, QHash<QString, QString>* parameters)
@@ -68,8 +74,7 @@ std::optional<QString> RouteMatch::queryValue(const QString& key) const
 
 RouteTable::RouteTable(QList<RouteDefinition> routes)
     : m_routes(std::move(routes))
-{
-}
+{ }
 
 const RouteTable& RouteTable::app()
 {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
-
 #include <optional>
 
 // One entry of the route table. Branch routes live inside the main shell; the

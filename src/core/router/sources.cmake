@@ -7,3 +7,14 @@ tavrin_sources(
     app_router.h app_router.cpp
     page_stack_model.h page_stack_model.cpp
 )
+tavrin_sources(
+    route_page_registry.h route_page_registry.cpp
+)
+tavrin_qml(
+    ErrorScreen.qml
+    PageStackView.qml
+    MainShell.qml
+    PlaceholderPage.qml
+    RouterView.qml
+    SplashScreen.qml
+)

@@ -15,8 +15,8 @@ class AppRouterTest : public QObject {
     std::unique_ptr<AppRouter> makeRouter()
     {
         auto router = std::make_unique<AppRouter>([this] { return m_state; }, [this] { return m_tv; });
-        new QAbstractItemModelTester(router->rootStack(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     router.get());
+        new QAbstractItemModelTester(
+            router->rootStack(), QAbstractItemModelTester::FailureReportingMode::QtTest, router.get());
         return router;
     }
 

@@ -7,8 +7,8 @@ Q_DECLARE_METATYPE(AuthStateKind)
 namespace {
 
 // The locations every row is checked at, one of each route group and then some.
-const QStringList probes{"/",        "/login", "/tv-pair", "/register", "/connect-server-code", "/profiles",
-                         "/home",    "/settings/devices", "/playback", "/approve-tv"};
+const QStringList probes{"/", "/login", "/tv-pair", "/register", "/connect-server-code", "/profiles", "/home",
+    "/settings/devices", "/playback", "/approve-tv"};
 
 } // namespace
 
@@ -31,22 +31,20 @@ private slots:
         QTest::newRow("initial") << K::Initial << false << QStringList(10, s);
         QTest::newRow("loading") << K::Loading << false << QStringList(10, s);
         QTest::newRow("loading tv") << K::Loading << true << QStringList(10, s);
-        QTest::newRow("signed out")
-            << K::Unauthenticated << false
-            << QStringList{login, s, s, s, login, login, login, login, login, login};
-        QTest::newRow("signed out tv")
-            << K::Unauthenticated << true
-            << QStringList{tvPair, s, s, s, tvPair, tvPair, tvPair, tvPair, tvPair, tvPair};
+        QTest::newRow("signed out") << K::Unauthenticated << false
+                                    << QStringList{login, s, s, s, login, login, login, login, login, login};
+        QTest::newRow("signed out tv") << K::Unauthenticated << true
+                                       << QStringList{tvPair, s, s, s, tvPair, tvPair, tvPair, tvPair, tvPair, tvPair};
         QTest::newRow("error") << K::Error << false
                                << QStringList{login, s, s, s, login, login, login, login, login, login};
         QTest::newRow("error tv") << K::Error << true
                                   << QStringList{tvPair, s, s, s, tvPair, tvPair, tvPair, tvPair, tvPair, tvPair};
-        QTest::newRow("no server")
-            << K::AuthenticatedNoServer << false
-            << QStringList{connect, connect, connect, connect, s, connect, connect, connect, connect, connect};
-        QTest::newRow("no profile")
-            << K::AuthenticatedNoProfile << true
-            << QStringList{profiles, profiles, profiles, profiles, profiles, s, profiles, profiles, profiles, profiles};
+        QTest::newRow("no server") << K::AuthenticatedNoServer << false
+                                   << QStringList{connect, connect, connect, connect, s, connect, connect, connect,
+                                          connect, connect};
+        QTest::newRow("no profile") << K::AuthenticatedNoProfile << true
+                                    << QStringList{profiles, profiles, profiles, profiles, profiles, s, profiles,
+                                           profiles, profiles, profiles};
         QTest::newRow("signed in") << K::Authenticated << false
                                    << QStringList{home, home, home, home, home, home, s, s, s, s};
         QTest::newRow("signed in tv") << K::Authenticated << true

@@ -15,57 +15,82 @@ private slots:
         QTest::addColumn<QString>("params"); // "k=v;k=v"
         QTest::addColumn<QStringList>("stack");
 
-        QTest::newRow("splash") << "/" << "splash" << -1 << "" << QStringList{"/"};
-        QTest::newRow("login with query") << "/login?impersonate=abc" << "login" << -1 << "" << QStringList{"/login"};
-        QTest::newRow("register") << "/register" << "register" << -1 << "" << QStringList{"/register"};
-        QTest::newRow("forgot") << "/forgot-password" << "forgotPassword" << -1 << "" << QStringList{"/forgot-password"};
-        QTest::newRow("reset") << "/reset-password?token=t" << "resetPassword" << -1 << "" << QStringList{"/reset-password"};
-        QTest::newRow("tv pair") << "/tv-pair" << "tvPair" << -1 << "" << QStringList{"/tv-pair"};
-        QTest::newRow("profiles") << "/profiles" << "profileSelection" << -1 << "" << QStringList{"/profiles"};
-        QTest::newRow("connect") << "/connect-server" << "serverConnection" << -1 << "" << QStringList{"/connect-server"};
-        QTest::newRow("connect code") << "/connect-server-code" << "serverCodeEntry" << -1 << "" << QStringList{"/connect-server-code"};
-        QTest::newRow("connect manual") << "/connect-server-manual" << "serverManualEntry" << -1 << "" << QStringList{"/connect-server-manual"};
-        QTest::newRow("approve") << "/approve-tv?c=123456" << "approveTv" << -1 << "" << QStringList{"/approve-tv"};
-        QTest::newRow("playback") << "/playback?contentId=1" << "playback" << -1 << "" << QStringList{"/playback"};
-        QTest::newRow("home") << "/home" << "home" << 0 << "" << QStringList{"/home"};
-        QTest::newRow("live tv") << "/live-tv" << "liveTv" << 1 << "" << QStringList{"/live-tv"};
-        QTest::newRow("live tv browse") << "/live-tv/browse" << "liveTvBrowse" << 1 << ""
-                                        << QStringList{"/live-tv", "/live-tv/browse"};
-        QTest::newRow("movies") << "/movies" << "movies" << 2 << "" << QStringList{"/movies"};
-        QTest::newRow("movie encoded id") << "/movies/a%2Fb%20c" << "movieDetails" << 2 << "id=a/b c"
-                                          << QStringList{"/movies", "/movies/a%2Fb%20c"};
-        QTest::newRow("series") << "/series" << "series" << 3 << "" << QStringList{"/series"};
-        QTest::newRow("series details") << "/series/s1" << "seriesDetails" << 3 << "id=s1"
-                                        << QStringList{"/series", "/series/s1"};
-        QTest::newRow("episode list") << "/series/s1/season/2" << "episodeList" << 3 << "id=s1;season=2"
+        QTest::newRow("splash") << "/"
+                                << "splash" << -1 << "" << QStringList{"/"};
+        QTest::newRow("login with query") << "/login?impersonate=abc"
+                                          << "login" << -1 << "" << QStringList{"/login"};
+        QTest::newRow("register") << "/register"
+                                  << "register" << -1 << "" << QStringList{"/register"};
+        QTest::newRow("forgot") << "/forgot-password"
+                                << "forgotPassword" << -1 << "" << QStringList{"/forgot-password"};
+        QTest::newRow("reset") << "/reset-password?token=t"
+                               << "resetPassword" << -1 << "" << QStringList{"/reset-password"};
+        QTest::newRow("tv pair") << "/tv-pair"
+                                 << "tvPair" << -1 << "" << QStringList{"/tv-pair"};
+        QTest::newRow("profiles") << "/profiles"
+                                  << "profileSelection" << -1 << "" << QStringList{"/profiles"};
+        QTest::newRow("connect") << "/connect-server"
+                                 << "serverConnection" << -1 << "" << QStringList{"/connect-server"};
+        QTest::newRow("connect code") << "/connect-server-code"
+                                      << "serverCodeEntry" << -1 << "" << QStringList{"/connect-server-code"};
+        QTest::newRow("connect manual") << "/connect-server-manual"
+                                        << "serverManualEntry" << -1 << "" << QStringList{"/connect-server-manual"};
+        QTest::newRow("approve") << "/approve-tv?c=123456"
+                                 << "approveTv" << -1 << "" << QStringList{"/approve-tv"};
+        QTest::newRow("playback") << "/playback?contentId=1"
+                                  << "playback" << -1 << "" << QStringList{"/playback"};
+        QTest::newRow("home") << "/home"
+                              << "home" << 0 << "" << QStringList{"/home"};
+        QTest::newRow("live tv") << "/live-tv"
+                                 << "liveTv" << 1 << "" << QStringList{"/live-tv"};
+        QTest::newRow("live tv browse") << "/live-tv/browse"
+                                        << "liveTvBrowse" << 1 << "" << QStringList{"/live-tv", "/live-tv/browse"};
+        QTest::newRow("movies") << "/movies"
+                                << "movies" << 2 << "" << QStringList{"/movies"};
+        QTest::newRow("movie encoded id")
+            << "/movies/a%2Fb%20c"
+            << "movieDetails" << 2 << "id=a/b c" << QStringList{"/movies", "/movies/a%2Fb%20c"};
+        QTest::newRow("series") << "/series"
+                                << "series" << 3 << "" << QStringList{"/series"};
+        QTest::newRow("series details") << "/series/s1"
+                                        << "seriesDetails" << 3 << "id=s1" << QStringList{"/series", "/series/s1"};
+        QTest::newRow("episode list") << "/series/s1/season/2"
+                                      << "episodeList" << 3 << "id=s1;season=2"
                                       << QStringList{"/series", "/series/s1", "/series/s1/season/2"};
-        QTest::newRow("episode") << "/series/s1/season/2/episode/5" << "episodeDetails" << 3
-                                 << "id=s1;season=2;episode=5"
+        QTest::newRow("episode") << "/series/s1/season/2/episode/5"
+                                 << "episodeDetails" << 3 << "id=s1;season=2;episode=5"
                                  << QStringList{"/series", "/series/s1", "/series/s1/season/2",
-                                                "/series/s1/season/2/episode/5"};
-        QTest::newRow("favorites") << "/favorites" << "favorites" << 4 << "" << QStringList{"/favorites"};
-        QTest::newRow("favorites list") << "/favorites/list" << "favoritesList" << 4 << ""
-                                        << QStringList{"/favorites", "/favorites/list"};
-        QTest::newRow("history") << "/favorites/history" << "history" << 4 << ""
-                                 << QStringList{"/favorites", "/favorites/history"};
-        QTest::newRow("search") << "/search" << "search" << 5 << "" << QStringList{"/search"};
-        QTest::newRow("settings") << "/settings" << "settings" << 6 << "" << QStringList{"/settings"};
-        QTest::newRow("devices") << "/settings/devices" << "deviceManagement" << 6 << ""
-                                 << QStringList{"/settings", "/settings/devices"};
-        QTest::newRow("playlists") << "/settings/playlists" << "playlists" << 6 << ""
-                                   << QStringList{"/settings", "/settings/playlists"};
-        QTest::newRow("static beats parameter") << "/settings/playlists/new" << "playlistNew" << 6 << ""
-                                                << QStringList{"/settings", "/settings/playlists",
-                                                               "/settings/playlists/new"};
-        QTest::newRow("playlist edit") << "/settings/playlists/p7" << "playlistEdit" << 6 << "id=p7"
+                                        "/series/s1/season/2/episode/5"};
+        QTest::newRow("favorites") << "/favorites"
+                                   << "favorites" << 4 << "" << QStringList{"/favorites"};
+        QTest::newRow("favorites list") << "/favorites/list"
+                                        << "favoritesList" << 4 << "" << QStringList{"/favorites", "/favorites/list"};
+        QTest::newRow("history") << "/favorites/history"
+                                 << "history" << 4 << "" << QStringList{"/favorites", "/favorites/history"};
+        QTest::newRow("search") << "/search"
+                                << "search" << 5 << "" << QStringList{"/search"};
+        QTest::newRow("settings") << "/settings"
+                                  << "settings" << 6 << "" << QStringList{"/settings"};
+        QTest::newRow("devices") << "/settings/devices"
+                                 << "deviceManagement" << 6 << "" << QStringList{"/settings", "/settings/devices"};
+        QTest::newRow("playlists") << "/settings/playlists"
+                                   << "playlists" << 6 << "" << QStringList{"/settings", "/settings/playlists"};
+        QTest::newRow("static beats parameter")
+            << "/settings/playlists/new"
+            << "playlistNew" << 6 << "" << QStringList{"/settings", "/settings/playlists", "/settings/playlists/new"};
+        QTest::newRow("playlist edit") << "/settings/playlists/p7"
+                                       << "playlistEdit" << 6 << "id=p7"
                                        << QStringList{"/settings", "/settings/playlists", "/settings/playlists/p7"};
-        QTest::newRow("pair tv") << "/settings/pair-tv" << "pairTv" << 6 << ""
-                                 << QStringList{"/settings", "/settings/pair-tv"};
-        QTest::newRow("playback settings") << "/settings/playback" << "playbackSettings" << 6 << ""
-                                           << QStringList{"/settings", "/settings/playback"};
-        QTest::newRow("notifications") << "/settings/notifications" << "notificationsSettings" << 6 << ""
+        QTest::newRow("pair tv") << "/settings/pair-tv"
+                                 << "pairTv" << 6 << "" << QStringList{"/settings", "/settings/pair-tv"};
+        QTest::newRow("playback settings")
+            << "/settings/playback"
+            << "playbackSettings" << 6 << "" << QStringList{"/settings", "/settings/playback"};
+        QTest::newRow("notifications") << "/settings/notifications"
+                                       << "notificationsSettings" << 6 << ""
                                        << QStringList{"/settings", "/settings/notifications"};
-        QTest::newRow("trailing slash") << "/movies/" << "movies" << 2 << "" << QStringList{"/movies"};
+        QTest::newRow("trailing slash") << "/movies/"
+                                        << "movies" << 2 << "" << QStringList{"/movies"};
     }
 
     void matchesEveryRoute()
@@ -110,17 +135,23 @@ private slots:
         QTest::addColumn<QVariant>("seriesId");
         QTest::addColumn<QVariant>("seriesTmdbId");
 
-        QTest::newRow("only content id") << "/playback?contentId=m1" << "m1" << "movie" << QVariant() << QVariant()
-                                         << QVariant();
-        QTest::newRow("nothing") << "/playback" << "" << "movie" << QVariant() << QVariant() << QVariant();
+        QTest::newRow("only content id") << "/playback?contentId=m1"
+                                         << "m1"
+                                         << "movie" << QVariant() << QVariant() << QVariant();
+        QTest::newRow("nothing") << "/playback"
+                                 << ""
+                                 << "movie" << QVariant() << QVariant() << QVariant();
         QTest::newRow("episode, empty series, bad tmdb")
-            << "/playback?contentId=e1&contentType=episode&seriesId=&seriesTmdbId=abc" << "e1" << "episode"
-            << QVariant() << QVariant() << QVariant();
+            << "/playback?contentId=e1&contentType=episode&seriesId=&seriesTmdbId=abc"
+            << "e1"
+            << "episode" << QVariant() << QVariant() << QVariant();
         QTest::newRow("everything") << "/playback?contentId=a%2Bb&contentType=episode&startPosition=125&seriesId=s%201"
                                        "&seriesTmdbId=1399"
-                                    << "a+b" << "episode" << QVariant(125) << QVariant("s 1") << QVariant(1399);
-        QTest::newRow("bad start") << "/playback?contentId=x&contentType=live&startPosition=12s" << "x" << "live"
-                                   << QVariant() << QVariant() << QVariant();
+                                    << "a+b"
+                                    << "episode" << QVariant(125) << QVariant("s 1") << QVariant(1399);
+        QTest::newRow("bad start") << "/playback?contentId=x&contentType=live&startPosition=12s"
+                                   << "x"
+                                   << "live" << QVariant() << QVariant() << QVariant();
     }
 
     void playbackArguments()
