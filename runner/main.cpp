@@ -1,10 +1,10 @@
 #include "app/qml_engine_setup.h"
+#include "linux_platform_services.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-
 #include <clocale>
 
 int main(int argc, char* argv[])
@@ -18,6 +18,9 @@ int main(int argc, char* argv[])
 
     // libmpv refuses to start under a numeric locale other than "C"; Qt has just set it from the environment.
     std::setlocale(LC_NUMERIC, "C");
+
+    // The host's services must be in place before any app code asks for them.
+    registerLinuxPlatformServices();
 
     QQmlApplicationEngine engine;
     tavrin::setupQmlEngine(engine);

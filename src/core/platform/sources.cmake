@@ -1,0 +1,1 @@
+tavrin_sources(platform_services.h platform_services.cpp)

@@ -1,0 +1,1 @@
+tavrin_add_test(NAME core.platform.platform_services SOURCES tst_platform_services.cpp LIBRARIES tavrin_platform)
