@@ -1,11 +1,13 @@
 #include "support/memory_secure_store.h"
 
+#include "core/storage/secure_storage_error.h"
+
 namespace tavrin::test {
 
 void MemorySecureStore::throwIfFailing() const
 {
     if (m_failure) {
-        throw std::runtime_error(m_failure->toStdString());
+        throw SecureStorageError(SecureStorageError::Reason::Unavailable, *m_failure);
     }
 }
 

@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace tavrin::test {
 
 // The secure store held in memory. Tests can make every call fail, as a locked
@@ -23,7 +21,8 @@ public:
     bool contains(const QString& key) const { return m_values.contains(key); }
     QStringList keys() const { return m_values.keys(); }
 
-    // When set, every call throws this error instead of touching the values.
+    // When set, every call throws a SecureStorageError (unavailable) with this message
+    // instead of touching the values, as a missing or locked keychain does.
     void failWith(std::optional<QString> message) { m_failure = std::move(message); }
     // Keys in the order of every read, write and remove, e.g. "read:access_token".
     const QStringList& calls() const { return m_calls; }

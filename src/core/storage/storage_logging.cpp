@@ -1,0 +1,3 @@
+#include "core/storage/storage_logging.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "tavrin.storage")
