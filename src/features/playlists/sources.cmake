@@ -1,0 +1,17 @@
+tavrin_sources(
+    data/playlist_reply_format_error.h
+    data/strict_json_object.h data/strict_json_object.cpp
+    data/playlist_source_type.h data/playlist_source_type.cpp
+    data/playlist.h data/playlist.cpp
+    data/playlist_request_fields.h data/playlist_request_fields.cpp
+    data/create_playlist_request.h data/create_playlist_request.cpp
+    data/update_playlist_request.h data/update_playlist_request.cpp
+    data/test_playlist_connection_request.h data/test_playlist_connection_request.cpp
+    data/playlist_connection_test_result.h data/playlist_connection_test_result.cpp
+    data/playlist_catalog_probe_result.h data/playlist_catalog_probe_result.cpp
+    data/playlist_catalog_refresh_result.h data/playlist_catalog_refresh_result.cpp
+    data/playlists_exception.h data/playlists_exception.cpp
+    presentation/cubits/one_shot_timer.h presentation/cubits/one_shot_timer.cpp
+    presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
+    presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp
+)
