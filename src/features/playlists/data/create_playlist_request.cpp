@@ -6,11 +6,8 @@ using namespace PlaylistRequestFields;
 
 QJsonObject CreatePlaylistRequest::toJson() const
 {
-    QJsonObject body{
-        {QStringLiteral("name"), name},
-        {QStringLiteral("sourceType"), playlistSourceTypeWire(sourceType)},
-        {QStringLiteral("serverUrl"), serverUrl},
-    };
+    QJsonObject body = describeSource(sourceType, serverUrl);
+    body.insert(QStringLiteral("name"), name);
     writeGiven(body, QStringLiteral("username"), username);
     writeGiven(body, QStringLiteral("password"), password);
     writeNonEmpty(body, QStringLiteral("epgUrl"), epgUrl);

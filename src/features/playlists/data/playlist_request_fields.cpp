@@ -2,6 +2,14 @@
 
 namespace PlaylistRequestFields {
 
+QJsonObject describeSource(PlaylistSourceType sourceType, const QString& serverUrl)
+{
+    return {
+        {QStringLiteral("sourceType"), playlistSourceTypeWire(sourceType)},
+        {QStringLiteral("serverUrl"), serverUrl},
+    };
+}
+
 void writeGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value)
 {
     if (value) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "features/playlists/data/playlist_source_type.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
 
 // The writing rules the three playlist request bodies share.
 namespace PlaylistRequestFields {
+
+// The keys every body starts with: the kind as its wire text and the address.
+QJsonObject describeSource(PlaylistSourceType sourceType, const QString& serverUrl);
 
 // Written when given, exactly as given (an empty text too).
 void writeGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value);

@@ -34,47 +34,42 @@ void StrictJsonObject::fail(const QString& key, const char* expected) const
                                        .toStdString());
 }
 
+std::optional<QJsonValue> StrictJsonObject::givenOfType(
+    const QString& key, bool (QJsonValue::*isType)() const, const char* expected) const
+{
+    auto value = given(key);
+    if (value && !((*value).*isType)()) {
+        fail(key, expected);
+    }
+    return value;
+}
+
 QString StrictJsonObject::requiredString(const QString& key) const
 {
-    const auto value = given(key);
-    if (!value || !value->isString()) {
+    const auto value = optionalString(key);
+    if (!value) {
         fail(key, "a text");
     }
-    return value->toString();
+    return *value;
 }
 
 std::optional<QString> StrictJsonObject::optionalString(const QString& key) const
 {
-    const auto value = given(key);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (!value->isString()) {
-        fail(key, "a text");
-    }
-    return value->toString();
+    const auto value = givenOfType(key, &QJsonValue::isString, "a text");
+    return value ? std::optional(value->toString()) : std::nullopt;
 }
 
 std::optional<bool> StrictJsonObject::optionalBool(const QString& key) const
 {
-    const auto value = given(key);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (!value->isBool()) {
-        fail(key, "a boolean");
-    }
-    return value->toBool();
+    const auto value = givenOfType(key, &QJsonValue::isBool, "a boolean");
+    return value ? std::optional(value->toBool()) : std::nullopt;
 }
 
 std::optional<qint64> StrictJsonObject::optionalInteger(const QString& key) const
 {
-    const auto value = given(key);
+    const auto value = givenOfType(key, &QJsonValue::isDouble, "a number");
     if (!value) {
         return std::nullopt;
-    }
-    if (!value->isDouble()) {
-        fail(key, "a number");
     }
     const double whole = std::trunc(value->toDouble());
     // Beyond this range the conversion to an integer is undefined; no count is that large.
@@ -87,8 +82,8 @@ std::optional<qint64> StrictJsonObject::optionalInteger(const QString& key) cons
 
 StrictJsonObject StrictJsonObject::requiredObject(const QString& key) const
 {
-    const auto value = given(key);
-    if (!value || !value->isObject()) {
+    const auto value = givenOfType(key, &QJsonValue::isObject, "an object");
+    if (!value) {
         fail(key, "an object");
     }
     return StrictJsonObject(value->toObject(), m_record);

@@ -25,6 +25,9 @@ private:
 
     // The value when present and not null.
     std::optional<QJsonValue> given(const QString& key) const;
+    // The same, failing when the value is not of the type `isType` tests for.
+    std::optional<QJsonValue> givenOfType(
+        const QString& key, bool (QJsonValue::*isType)() const, const char* expected) const;
     [[noreturn]] void fail(const QString& key, const char* expected) const;
 
     QJsonObject m_object;

@@ -6,10 +6,7 @@ using namespace PlaylistRequestFields;
 
 QJsonObject TestPlaylistConnectionRequest::toJson() const
 {
-    QJsonObject body{
-        {QStringLiteral("sourceType"), playlistSourceTypeWire(sourceType)},
-        {QStringLiteral("serverUrl"), serverUrl},
-    };
+    QJsonObject body = describeSource(sourceType, serverUrl);
     writeNonEmpty(body, QStringLiteral("username"), username);
     writeNonEmpty(body, QStringLiteral("password"), password);
     writeTrimmed(body, QStringLiteral("epgUrl"), epgUrl);
