@@ -1,1 +1,3 @@
 tavrin_add_test(NAME features.playlists.records SOURCES tst_playlist_records.cpp)
+tavrin_add_test(NAME features.playlists.state SOURCES tst_playlists_state.cpp)
+tavrin_add_test(NAME features.playlists.schedule SOURCES tst_catalog_auto_refresh_schedule.cpp)

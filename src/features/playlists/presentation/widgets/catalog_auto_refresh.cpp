@@ -12,3 +12,16 @@ int normalizeCatalogAutoRefreshSelection(int minutes)
     }
     return 720;
 }
+
+std::optional<std::chrono::milliseconds> catalogAutoRefreshTimeLeft(
+    int intervalMinutes, bool hasActivePlaylist, const std::optional<QDateTime>& lastRun, const QDateTime& now)
+{
+    if (intervalMinutes <= 0 || !hasActivePlaylist) {
+        return std::nullopt;
+    }
+    if (!lastRun) {
+        return std::chrono::milliseconds(0);
+    }
+    const std::chrono::milliseconds elapsed(now.toMSecsSinceEpoch() - lastRun->toMSecsSinceEpoch());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::minutes(intervalMinutes)) - elapsed;
+}
