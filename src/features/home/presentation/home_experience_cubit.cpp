@@ -1,0 +1,62 @@
+#include "features/home/presentation/home_experience_cubit.h"
+
+#include "core/storage/secure_storage_service.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcHomeExperience, "tavrin.home")
+
+namespace {
+
+const QString workspaceWord = QStringLiteral("workspace");
+const QString browseWord = QStringLiteral("browse");
+
+} // namespace
+
+HomeExperienceCubit::HomeExperienceCubit(SecureStorageService& storage, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage)
+    , m_publisher(false, [this] { emit stateChanged(); })
+{
+    // Never inside the constructor: the read starts on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this] { hydrate(); });
+}
+
+QCoro::Task<> HomeExperienceCubit::hydrate()
+{
+    QPointer self(this);
+    bool workspace = false;
+    try {
+        workspace = co_await m_storage.getHomeExperienceMode() == workspaceWord;
+    } catch (const std::exception& error) {
+        qCWarning(lcHomeExperience) << "could not read the home mode:" << error.what();
+    }
+    if (self && !isClosed()) {
+        m_publisher.publish(workspace);
+    }
+}
+
+QCoro::Task<> HomeExperienceCubit::setWorkspace(bool workspace)
+{
+    if (workspace == state()) {
+        co_return;
+    }
+    m_publisher.publish(workspace);
+    co_await m_storage.setHomeExperienceMode(workspace ? workspaceWord : browseWord);
+}
+
+QCoro::Task<> HomeExperienceCubit::toggleBrowseWorkspace() { co_await setWorkspace(!state()); }
+
+void HomeExperienceCubit::toggle()
+{
+    [](HomeExperienceCubit* cubit) -> QCoro::Task<> {
+        try {
+            co_await cubit->toggleBrowseWorkspace();
+        } catch (const std::exception& error) {
+            // The new form stays for this run; the next start reads the previous choice.
+            qCWarning(lcHomeExperience) << "could not store the home mode:" << error.what();
+        }
+    }(this);
+}

@@ -1,0 +1,3 @@
+tavrin_sources(
+    presentation/home_experience_cubit.h presentation/home_experience_cubit.cpp
+)

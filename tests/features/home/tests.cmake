@@ -1,0 +1,1 @@
+tavrin_add_test(NAME features.home.home_experience_cubit SOURCES tst_home_experience_cubit.cpp)
