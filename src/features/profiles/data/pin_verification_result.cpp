@@ -1,0 +1,3 @@
+#include "features/profiles/data/pin_verification_result.h"
+
+const PinVerificationResult PinVerificationResult::succeeded{true, std::nullopt};

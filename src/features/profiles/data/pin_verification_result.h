@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The cloud's answer to a profile PIN. A failure carries its English message, which
+// also tells a wrong PIN ("Incorrect PIN") from a cloud that could not be asked.
+struct PinVerificationResult {
+    bool success = false;
+    std::optional<QString> message;
+
+    static const PinVerificationResult succeeded;
+    static PinVerificationResult failure(QString message) { return {false, std::move(message)}; }
+
+    bool operator==(const PinVerificationResult&) const = default;
+};

@@ -1,0 +1,13 @@
+tavrin_sources(
+    data/create_profile_request.h
+    data/create_profile_request.cpp
+    data/pin_verification_result.h
+    data/pin_verification_result.cpp
+    data/profile.h
+    data/profile.cpp
+    data/profile_format_error.h
+    data/profiles_exception.h
+    data/profiles_exception.cpp
+    presentation/profile_avatar.h
+    presentation/profile_avatar.cpp
+)
