@@ -1,0 +1,4 @@
+tavrin_sources(
+    parental_lock_service.h
+    parental_lock_service.cpp
+)

@@ -1,0 +1,1 @@
+tavrin_add_test(NAME features.parental.parental_lock_service SOURCES tst_parental_lock_service.cpp)
