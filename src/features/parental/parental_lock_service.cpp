@@ -41,10 +41,12 @@ QCoro::Task<bool> ParentalLockService::verifyPin(QString pin)
 
 QCoro::Task<bool> ParentalLockService::shouldBlock()
 {
-    if (!co_await m_storage.getProfileIsKids()) {
+    const bool isKids = co_await m_storage.getProfileIsKids();
+    if (!isKids) {
         co_return false;
     }
-    if (!co_await m_storage.getParentalLockEnabled()) {
+    const bool enabled = co_await m_storage.getParentalLockEnabled();
+    if (!enabled) {
         co_return false;
     }
     co_return co_await hasPin();
