@@ -14,4 +14,5 @@ tavrin_sources(
     presentation/cubits/one_shot_timer.h presentation/cubits/one_shot_timer.cpp
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp
+    presentation/widgets/playlist_outcome_message.h presentation/widgets/playlist_outcome_message.cpp
 )
