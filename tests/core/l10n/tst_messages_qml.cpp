@@ -1,0 +1,84 @@
+// QML reads texts through `Messages`; bound texts follow the language.
+
+#include "app/qml_engine_setup.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/messages.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+class MessagesQmlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boundTextsFollowTheLanguage()
+    {
+        QQmlEngine engine;
+        tavrin::setupQmlEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Tavrin
+            Item {
+                property string title: Messages.tr.text("signOut")
+                property string prompt: Messages.tr.enterPinFor("Sam")
+                property string failure: Messages.tr.resolveProfileError("Profile not found")
+                property bool arabic: Messages.isArabic
+            }
+        )",
+            QUrl(QStringLiteral("qrc:/tst_messages_qml.qml")));
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+
+        Messages* messages = Messages::forEngine(engine);
+        QVERIFY(messages);
+        messages->setPickedLanguage(QStringLiteral("en"));
+        QCOMPARE(item->property("title").toString(), QStringLiteral("Sign Out"));
+
+        QSignalSpy changes(messages, &Messages::languageChanged);
+        const int revision = messages->revision();
+        messages->setPickedLanguage(QStringLiteral("ar"));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(messages->revision(), revision + 1);
+        QCOMPARE(item->property("title").toString(), QStringLiteral("تسجيل الخروج"));
+        QCOMPARE(item->property("prompt").toString(), QStringLiteral("أدخل الرمز لـ Sam"));
+        QCOMPARE(item->property("failure").toString(), QStringLiteral("الملف الشخصي غير موجود"));
+        QCOMPARE(item->property("arabic").toBool(), true);
+        // C++ code beside a view reads the view's language.
+        QVERIFY(AppLocalizations::of(item.get()).isArabic());
+
+        messages->setPickedLanguage(QStringLiteral("ar"));
+        QCOMPARE(changes.size(), 1);
+
+        messages->setPickedLanguage(QStringLiteral("en"));
+        QCOMPARE(item->property("title").toString(), QStringLiteral("Sign Out"));
+        QCOMPARE(item->property("arabic").toBool(), false);
+    }
+
+    void languageIsThePickThenTheFirstSupportedPreference_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pick wins") << "en" << QStringList{"ar-EG"} << "en";
+        QTest::newRow("first supported preference") << "" << QStringList{"fr-FR", "ar-EG", "en-US"} << "ar";
+        QTest::newRow("preference order") << "" << QStringList{"en-GB", "ar"} << "en";
+        QTest::newRow("nothing supported") << "" << QStringList{"de-DE", "ja"} << "en";
+        QTest::newRow("no preferences") << "" << QStringList{} << "en";
+        QTest::newRow("unsupported pick ignored") << "fr" << QStringList{"ar-SA"} << "ar";
+    }
+
+    void languageIsThePickThenTheFirstSupportedPreference()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, expected);
+        QCOMPARE(Messages::resolveLanguage(picked, preferred), expected);
+    }
+};
+
+QTEST_MAIN(MessagesQmlTest)
+#include "tst_messages_qml.moc"
