@@ -1,0 +1,3 @@
+tavrin_sources(
+    locale_controller.h locale_controller.cpp
+)

@@ -1,0 +1,1 @@
+tavrin_add_test(NAME core.localization.locale_controller SOURCES tst_locale_controller.cpp)
