@@ -1,0 +1,21 @@
+import QtQuick
+import Tavrin
+
+// Wraps the whole application. In the TV layout the back keys pop the router's top
+// page (when it can pop one), and arrow keys that no control used move the focus in
+// their direction. Elsewhere it adds nothing. Children lay themselves out.
+Item {
+    id: shell
+
+    // The router, as a BackNavigator.
+    property QtObject router: null
+
+    Keys.onPressed: event => {
+        event.accepted = TvMode.isTv && SpatialNavigator.moveForKey(shell.Window.activeFocusItem, event.key, event.modifiers);
+    }
+
+    TvKeyListener {
+        active: TvMode.isTv
+        router: shell.router
+    }
+}

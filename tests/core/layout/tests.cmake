@@ -1,0 +1,1 @@
+tavrin_add_test(NAME core.layout.tavrin_layout_metrics SOURCES tst_tavrin_layout_metrics.cpp)

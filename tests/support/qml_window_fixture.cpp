@@ -1,0 +1,67 @@
+#include "support/qml_window_fixture.h"
+
+#include "app/qml_engine_setup.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace tavrin::test {
+
+namespace {
+
+void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& out)
+{
+    if (item->objectName() == objectName) {
+        out.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collect(child, objectName, out);
+    }
+}
+
+} // namespace
+
+QmlWindowFixture::QmlWindowFixture() { setupQmlEngine(m_engine); }
+
+QmlWindowFixture::~QmlWindowFixture() = default;
+
+bool QmlWindowFixture::load(const QByteArray& qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/fixture.qml")));
+    QObject* created = component.create();
+    if (!created) {
+        qWarning().noquote() << component.errorString();
+        return false;
+    }
+    m_window.reset(qobject_cast<QQuickWindow*>(created));
+    if (!m_window) {
+        qWarning("the fixture's root object is not a Window");
+        delete created;
+        return false;
+    }
+    m_window->show();
+    m_window->requestActivate();
+    return QTest::qWaitForWindowExposed(m_window.get()) && QTest::qWaitForWindowActive(m_window.get());
+}
+
+QQuickItem* QmlWindowFixture::item(const QString& objectName) const
+{
+    QList<QQuickItem*> found;
+    if (m_window) {
+        collect(m_window->contentItem(), objectName, found);
+    }
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+QQuickItem* QmlWindowFixture::focusedItem() const { return m_window ? m_window->activeFocusItem() : nullptr; }
+
+QString QmlWindowFixture::focusedName() const
+{
+    QQuickItem* focused = focusedItem();
+    return focused ? focused->objectName() : QString();
+}
+
+} // namespace tavrin::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QQmlEngine>
+#include <QString>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace tavrin::test {
+
+// A window made from QML text that imports `Tavrin`, shown offscreen and active, so
+// that real key and mouse events reach it. Items are found by objectName through the
+// visual tree (delegates of views and repeaters are not QObject children).
+class QmlWindowFixture {
+public:
+    QmlWindowFixture();
+    ~QmlWindowFixture();
+
+    // The root object must be a Window. Returns false (with the errors logged) when the
+    // QML does not load or the window never becomes active.
+    bool load(const QByteArray& qml);
+
+    QQmlEngine& engine() { return m_engine; }
+    QQuickWindow* window() const { return m_window.get(); }
+    // The one item with this objectName, or null (also when there are several).
+    QQuickItem* item(const QString& objectName) const;
+    QQuickItem* focusedItem() const;
+    QString focusedName() const;
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+} // namespace tavrin::test
