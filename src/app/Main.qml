@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Tavrin
 
 Window {
     id: window
@@ -12,6 +13,9 @@ Window {
     visible: true
     title: "Tavrin"
     color: "#0b0d12"
+
+    // The sizes of every view follow this window.
+    Component.onCompleted: TavrinLayoutMetrics.window = window
 
     SplashPage {
         anchors.fill: parent

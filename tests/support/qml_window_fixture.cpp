@@ -23,7 +23,10 @@ void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& ou
 
 } // namespace
 
-QmlWindowFixture::QmlWindowFixture() { setupQmlEngine(m_engine); }
+QmlWindowFixture::QmlWindowFixture()
+{
+    setupQmlEngine(m_engine);
+}
 
 QmlWindowFixture::~QmlWindowFixture() = default;
 
@@ -56,7 +59,10 @@ QQuickItem* QmlWindowFixture::item(const QString& objectName) const
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-QQuickItem* QmlWindowFixture::focusedItem() const { return m_window ? m_window->activeFocusItem() : nullptr; }
+QQuickItem* QmlWindowFixture::focusedItem() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
 
 QString QmlWindowFixture::focusedName() const
 {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QQmlEngine>
 #include <QString>
-
 #include <memory>
 
 class QQuickItem;

@@ -7,8 +7,7 @@
 
 LayoutMetricsProvider::LayoutMetricsProvider(QObject* parent)
     : LayoutMetricsProvider(TvMode::instance(), parent)
-{
-}
+{ }
 
 LayoutMetricsProvider::LayoutMetricsProvider(TvMode& tvMode, QObject* parent)
     : QObject(parent)

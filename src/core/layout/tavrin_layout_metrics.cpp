@@ -15,7 +15,7 @@ constexpr double kTvMinViewportScale = 0.52;
 constexpr double kMinScaledSidebarWidth = 248;
 
 // Every size member, so that scaling cannot forget one.
-constexpr double TavrinLayoutMetrics::* kSizes[] = {
+constexpr double TavrinLayoutMetrics::*kSizes[] = {
     &TavrinLayoutMetrics::posterWidth,
     &TavrinLayoutMetrics::channelCardWidth,
     &TavrinLayoutMetrics::posterRadius,

@@ -11,8 +11,7 @@ constexpr QRgb kDefaultFocusColor = 0x1FFFFFFF;
 
 AppTheme::AppTheme(QObject* parent)
     : AppTheme(TvMode::instance(), parent)
-{
-}
+{ }
 
 AppTheme::AppTheme(TvMode& tvMode, QObject* parent)
     : QObject(parent)

@@ -13,8 +13,7 @@ TextStyle makeStyle(double size, int weight, double height, QRgb color)
 
 AppTypography::AppTypography(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 const TextStyle& AppTypography::displayLarge()
 {

@@ -9,7 +9,8 @@ class BackNavigator {
 public:
     virtual ~BackNavigator() = default;
     virtual bool canPop() const = 0;
-    virtual void pop() = 0;
+    // Pops the top page, as the page's own back button does.
+    virtual void popPage() = 0;
 };
 
 #define BackNavigator_iid "org.tavrin.BackNavigator"

@@ -7,6 +7,7 @@ tavrin_sources(
     tv_focus_region.h tv_focus_region.cpp
     tv_focus_styles.h tv_focus_styles.cpp
     tv_key_listener.h tv_key_listener.cpp
+    tv_logging.h tv_logging.cpp
     tv_mode.h tv_mode.cpp
     tv_remote_keys.h tv_remote_keys.cpp
     tv_scroll_behavior.h tv_scroll_behavior.cpp

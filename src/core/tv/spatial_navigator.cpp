@@ -5,7 +5,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

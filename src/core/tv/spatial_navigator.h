@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
 #include <optional>
 
 // Moves the keyboard focus by direction, as the arrow keys of a remote control do:

@@ -2,5 +2,4 @@
 
 TvFocusRegion::TvFocusRegion(QQuickItem* parent)
     : QQuickItem(parent)
-{
-}
+{ }

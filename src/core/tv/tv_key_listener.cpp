@@ -9,9 +9,8 @@
 TvKeyListener::TvKeyListener(QQuickItem* parent)
     : QQuickItem(parent)
 {
-    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
-        listenTo(m_active ? window : nullptr);
-    });
+    connect(this, &QQuickItem::windowChanged, this,
+        [this](QQuickWindow* window) { listenTo(m_active ? window : nullptr); });
 }
 
 TvKeyListener::~TvKeyListener()
@@ -65,6 +64,6 @@ bool TvKeyListener::eventFilter(QObject* watched, QEvent* event)
     if (!navigator || !navigator->canPop()) {
         return false;
     }
-    navigator->pop();
+    navigator->popPage();
     return true;
 }

@@ -3,15 +3,17 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
 #include <functional>
 
 class QJSEngine;
 class QQmlEngine;
+class SecureStorageService;
 
-// The process-wide decision whether the ten-foot TV layout is in force. Settled once
-// before the first frame and changed only from the settings page; every change ends
-// with `changed`, on which the whole interface rebuilds. QML reads it as `TvMode`.
+// The process-wide decision whether the ten-foot TV layout is in force: the user's
+// forced-TV and prefer-phone choices (kept in the secure store) and whether the device
+// was detected as a TV. Settled once before the first frame and changed only from the
+// settings page; every change ends with `changed`, on which the whole interface
+// rebuilds. QML reads it as `TvMode`.
 class TvMode : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +41,15 @@ public:
     bool initialized() const { return m_initialized; }
     // A locked TV layout drops a stored phone-layout preference; no desktop locks it.
     static constexpr bool isTvLayoutLocked() { return false; }
+
+    // Detects the device and reads both choices, once; later calls do nothing. When the
+    // store cannot be read the choices stay off (the phone or desktop layout) and the
+    // application starts anyway.
+    QCoro::Task<> ensureInitialized(SecureStorageService* store);
+    // Turns the TV layout on or off and stores the choices, then announces the change.
+    // Each flag changes in memory before it is stored; a store failure reaches the
+    // caller with the flags changed so far and no announcement.
+    QCoro::Task<> setTvLayoutEnabled(bool enabled, SecureStorageService* store);
 
 signals:
     void changed();

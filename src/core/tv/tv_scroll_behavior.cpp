@@ -4,8 +4,7 @@
 
 TvScrollBehavior::TvScrollBehavior(QObject* parent)
     : TvScrollBehavior(TvMode::instance(), parent)
-{
-}
+{ }
 
 TvScrollBehavior::TvScrollBehavior(TvMode& tvMode, QObject* parent)
     : QObject(parent)

@@ -10,14 +10,12 @@
 
 TvShellEscape::TvShellEscape(QQuickItem* parent)
     : TvShellEscape(TvMode::instance(), parent)
-{
-}
+{ }
 
 TvShellEscape::TvShellEscape(TvMode& tvMode, QQuickItem* parent)
     : TvFocusRegion(parent)
     , m_tvMode(tvMode)
-{
-}
+{ }
 
 void TvShellEscape::keyPressEvent(QKeyEvent* event)
 {

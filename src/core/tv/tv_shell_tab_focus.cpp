@@ -4,8 +4,7 @@
 
 TvShellTabFocus::TvShellTabFocus(QQuickItem* parent)
     : QQuickItem(parent)
-{
-}
+{ }
 
 TvShellTabFocus* TvShellTabFocus::maybeOf(const QQuickItem* item)
 {

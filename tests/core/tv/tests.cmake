@@ -1,2 +1,5 @@
+tavrin_add_test(NAME core.tv.tv_mode SOURCES tst_tv_mode.cpp)
+tavrin_add_test(NAME core.tv.tv_focus_styles SOURCES tst_tv_focus_styles.cpp)
 tavrin_add_test(NAME core.tv.spatial_navigator SOURCES tst_spatial_navigator.cpp LABELS qml)
 tavrin_add_test(NAME core.tv.tv_focus_control SOURCES tst_tv_focus_control.cpp LABELS qml)
+tavrin_add_test(NAME core.tv.tv_shell SOURCES tst_tv_shell.cpp LABELS qml)
