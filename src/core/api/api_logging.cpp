@@ -1,0 +1,3 @@
+#include "core/api/api_logging.h"
+
+Q_LOGGING_CATEGORY(lcApi, "tavrin.api")
