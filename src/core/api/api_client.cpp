@@ -161,11 +161,6 @@ QCoro::Task<ApiResponse> ApiClient::post(QString path, QJsonValue body, ApiQuery
     return send({"POST", std::move(path), std::move(query), std::move(body), std::move(options)});
 }
 
-QCoro::Task<ApiResponse> ApiClient::put(QString path, QJsonValue body, ApiQuery query, ApiRequestOptions options)
-{
-    return send({"PUT", std::move(path), std::move(query), std::move(body), std::move(options)});
-}
-
 QCoro::Task<ApiResponse> ApiClient::patch(QString path, QJsonValue body, ApiQuery query, ApiRequestOptions options)
 {
     return send({"PATCH", std::move(path), std::move(query), std::move(body), std::move(options)});

@@ -53,8 +53,6 @@ public:
     QCoro::Task<ApiResponse> head(QString path, ApiQuery query = {}, ApiRequestOptions options = {});
     QCoro::Task<ApiResponse> post(QString path, QJsonValue body = QJsonValue(QJsonValue::Undefined),
         ApiQuery query = {}, ApiRequestOptions options = {});
-    QCoro::Task<ApiResponse> put(QString path, QJsonValue body = QJsonValue(QJsonValue::Undefined), ApiQuery query = {},
-        ApiRequestOptions options = {});
     QCoro::Task<ApiResponse> patch(QString path, QJsonValue body = QJsonValue(QJsonValue::Undefined),
         ApiQuery query = {}, ApiRequestOptions options = {});
     QCoro::Task<ApiResponse> deleteResource(QString path, QJsonValue body = QJsonValue(QJsonValue::Undefined),
