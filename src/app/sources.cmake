@@ -1,4 +1,5 @@
 tavrin_sources(
+    app_shell_metrics.h app_shell_metrics.cpp
     build_info.h build_info.cpp
     qml_engine_setup.h qml_engine_setup.cpp
 )

@@ -2,3 +2,4 @@ tavrin_add_test(NAME app.root_qml SOURCES tst_root_qml.cpp LABELS qml LIBRARIES 
 tavrin_add_test(NAME app.runner_smoke SOURCES tst_runner_smoke.cpp LABELS display LIBRARIES X11
     ENVIRONMENT "TAVRIN_IPTV_BINARY=$<TARGET_FILE:tavrin_iptv>")
 add_dependencies(test_app_runner_smoke tavrin_iptv)
+tavrin_add_test(NAME app.app_shell_metrics SOURCES tst_app_shell_metrics.cpp)
