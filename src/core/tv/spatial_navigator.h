@@ -13,7 +13,7 @@
 // side. The control reached is scrolled into view. When nothing lies that way the
 // focus stays and the caller learns it, so it can offer another way out.
 //
-// QML calls it as `SpatialNavigator.moveForKey(item, key)` from key handlers.
+// QML calls it from key handlers: `SpatialNavigator.moveForKey(item, event.key, event.modifiers)`.
 class SpatialNavigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,18 +29,16 @@ public:
     // (a page holding the focus), the first control in the direction is focused: the
     // top one for Down, the bottom one for Up, and so on.
     static bool moveFocus(QQuickItem* from, Direction direction);
-    // The control `moveFocus` would focus, or null.
-    static QQuickItem* findTarget(QQuickItem* from, Direction direction);
     static std::optional<Direction> directionForKey(int key);
     // Scrolls every flickable around `item`, innermost first, just far enough to show
     // it whole, never beyond the content's ends.
     static void ensureVisible(QQuickItem* item);
     static bool isFocusCandidate(const QQuickItem* item);
 
-    Q_INVOKABLE bool move(QQuickItem* from, SpatialNavigator::Direction direction)
-    {
-        return moveFocus(from, direction);
-    }
     // Moves for an arrow key pressed without modifiers; false for every other key.
     Q_INVOKABLE bool moveForKey(QQuickItem* from, int key, int modifiers);
+
+private:
+    // The control `moveFocus` would focus, or null.
+    static QQuickItem* findTarget(QQuickItem* from, Direction direction);
 };
