@@ -8,6 +8,8 @@ tavrin_sources(
     data/profile_format_error.h
     data/profiles_exception.h
     data/profiles_exception.cpp
+    data/profiles_repository.h
+    data/profiles_repository.cpp
     presentation/profile_avatar.h
     presentation/profile_avatar.cpp
 )

@@ -1,1 +1,2 @@
 tavrin_add_test(NAME features.profiles.profile_records SOURCES tst_profile_records.cpp)
+tavrin_add_test(NAME features.profiles.profiles_repository SOURCES tst_profiles_repository.cpp)
