@@ -11,7 +11,10 @@ tavrin_sources(
     data/playlist_catalog_probe_result.h data/playlist_catalog_probe_result.cpp
     data/playlist_catalog_refresh_result.h data/playlist_catalog_refresh_result.cpp
     data/playlists_exception.h data/playlists_exception.cpp
+    data/playlists_repository.h data/playlists_repository.cpp
+    presentation/cubits/catalog_auto_refresh_cloud_setting.h
     presentation/cubits/one_shot_timer.h presentation/cubits/one_shot_timer.cpp
+    presentation/cubits/playlists_cubit.h presentation/cubits/playlists_cubit.cpp
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp
     presentation/widgets/playlist_outcome_message.h presentation/widgets/playlist_outcome_message.cpp

@@ -1,0 +1,565 @@
+#include "features/playlists/presentation/cubits/playlists_cubit.h"
+
+#include "core/storage/secure_storage_service.h"
+#include "features/playlists/data/playlists_exception.h"
+#include "features/playlists/data/playlists_repository.h"
+#include "features/playlists/presentation/widgets/catalog_auto_refresh.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcPlaylists, "tavrin.playlists")
+
+namespace {
+
+const QString catalogSyncInProgress = QStringLiteral("CATALOG_SYNC_IN_PROGRESS");
+
+// The text a failure is recorded and shown with: a PlaylistsException's message, or
+// the text of any other error.
+QString textForm(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlaylistsException& error) {
+        return error.message();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace
+
+PlaylistsCubit::PlaylistsCubit(PlaylistsRepository& repository, SecureStorageService& storage,
+    CatalogAutoRefreshCloudSetting& cloudSetting, CatalogContentRefresh applyCatalogContentRefresh, const Clock& clock,
+    std::unique_ptr<OneShotTimer> timer, QObject* parent)
+    : QObject(parent)
+    , m_repository(repository)
+    , m_storage(storage)
+    , m_cloudSetting(cloudSetting)
+    , m_applyCatalogContentRefresh(std::move(applyCatalogContentRefresh))
+    , m_clock(clock)
+    , m_timer(std::move(timer))
+    , m_publisher(PlaylistsState{}, [this] { emit stateChanged(); })
+{ }
+
+PlaylistsCubit::~PlaylistsCubit()
+{
+    m_timer->stop();
+}
+
+bool PlaylistsCubit::Run::live() const
+{
+    return self && !self->m_publisher.isClosed() && self->m_epoch == epoch;
+}
+
+void PlaylistsCubit::change(const std::function<void(PlaylistsState&)>& edit)
+{
+    PlaylistsState next = state();
+    edit(next);
+    m_publisher.publish(std::move(next));
+}
+
+void PlaylistsCubit::startMutation()
+{
+    change([](PlaylistsState& s) {
+        s.mutating = true;
+        s.errorMessage.reset();
+    });
+}
+
+void PlaylistsCubit::markForegroundCatalogWork(const QString& id)
+{
+    change([&id](PlaylistsState& s) {
+        s.catalogProbeLoadingId = id;
+        s.errorMessage.reset();
+    });
+}
+
+QCoro::Task<> PlaylistsCubit::load(bool silent)
+{
+    const Run run = begin();
+    if (!silent) {
+        change([](PlaylistsState& s) {
+            s.loading = true;
+            s.errorMessage.reset();
+        });
+    }
+    std::optional<QList<Playlist>> fetched;
+    std::exception_ptr failure;
+    try {
+        const int stored = co_await m_storage.getCatalogAutoRefreshMinutes();
+        if (!run.live()) {
+            co_return;
+        }
+        const int local = normalizeCatalogAutoRefreshSelection(stored);
+        if (stored > 0 && stored != local) {
+            co_await m_storage.setCatalogAutoRefreshMinutes(local);
+            if (!run.live()) {
+                co_return;
+            }
+        }
+        change([local](PlaylistsState& s) { s.catalogAutoRefreshMinutes = local; });
+        co_await syncCatalogAutoRefreshFromServer(local);
+        if (!run.live()) {
+            co_return;
+        }
+
+        QList<Playlist> playlists = co_await m_repository.list();
+        if (!run.live()) {
+            co_return;
+        }
+        fetched = playlists;
+        if (!playlists.isEmpty() && std::ranges::none_of(playlists, &Playlist::isActive)) {
+            std::exception_ptr activationFailure;
+            try {
+                co_await activate(playlists.first().id);
+            } catch (...) {
+                activationFailure = std::current_exception();
+            }
+            if (!activationFailure || !run.live()) {
+                co_return;
+            }
+            const QString reason = textForm(activationFailure);
+            change([&playlists, &reason](PlaylistsState& s) {
+                s.initialised = true;
+                s.loading = false;
+                s.mutating = false;
+                s.playlists = playlists;
+                s.errorMessage = QStringLiteral("No playlist was active on the server; auto-activation failed. "
+                                                "Pick one from the list or add a new source. (")
+                    + reason + QStringLiteral(")");
+            });
+            co_await adoptList(playlists);
+            co_return;
+        }
+        change([&playlists](PlaylistsState& s) {
+            s.initialised = true;
+            s.loading = false;
+            s.playlists = playlists;
+            s.errorMessage.reset();
+        });
+        co_await adoptList(playlists);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || !run.live()) {
+        co_return;
+    }
+    const QString reason = textForm(failure);
+    qCDebug(lcPlaylists) << "Loading the playlists failed:" << reason;
+    change([&fetched, &reason](PlaylistsState& s) {
+        s.initialised = true;
+        s.loading = false;
+        if (fetched) {
+            s.playlists = *fetched;
+        }
+        s.errorMessage = reason;
+    });
+}
+
+QCoro::Task<> PlaylistsCubit::adoptList(QList<Playlist> playlists)
+{
+    const Run run = begin();
+    pruneCatalogProbes(playlists);
+    co_await cacheActiveId(playlists);
+    if (run.live()) {
+        co_await rescheduleCatalogTimer();
+    }
+}
+
+void PlaylistsCubit::pruneCatalogProbes(const QList<Playlist>& playlists)
+{
+    if (state().catalogProbes.isEmpty()) {
+        return;
+    }
+    QSet<QString> ids;
+    for (const auto& playlist : playlists) {
+        ids.insert(playlist.id);
+    }
+    PlaylistsState::ProbeResults kept;
+    for (auto it = state().catalogProbes.cbegin(); it != state().catalogProbes.cend(); ++it) {
+        if (ids.contains(it.key())) {
+            kept.insert(it.key(), it.value());
+        }
+    }
+    if (kept.size() != state().catalogProbes.size()) {
+        change([&kept](PlaylistsState& s) { s.catalogProbes = kept; });
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::cacheActiveId(QList<Playlist> playlists)
+{
+    const auto active = std::ranges::find_if(playlists, &Playlist::isActive);
+    if (active != playlists.end()) {
+        co_await m_storage.saveActivePlaylistId(active->id);
+    } else {
+        co_await m_storage.deleteActivePlaylistId();
+    }
+}
+
+void PlaylistsCubit::afterPlaylistMutationKickCloudSync()
+{
+    const auto active = state().active();
+    if (active && active->sourceType == PlaylistSourceType::xtream) {
+        // Runs in the background; it never fails and records nothing.
+        refreshCloudCatalog(active->id, false, true);
+    }
+}
+
+void PlaylistsCubit::recordFailureAndRethrow(const Run& run, std::exception_ptr failure)
+{
+    if (run.live()) {
+        const QString reason = textForm(failure);
+        change([&reason](PlaylistsState& s) {
+            s.mutating = false;
+            s.errorMessage = reason;
+        });
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> PlaylistsCubit::activate(QString id)
+{
+    const Run run = begin();
+    startMutation();
+    std::exception_ptr failure;
+    try {
+        co_await m_repository.activate(id);
+        if (!run.live()) {
+            co_return;
+        }
+        QList<Playlist> playlists = co_await m_repository.list();
+        if (!run.live()) {
+            co_return;
+        }
+        change([&playlists](PlaylistsState& s) {
+            s.initialised = true;
+            s.loading = false;
+            s.mutating = false;
+            s.playlists = playlists;
+            s.errorMessage.reset();
+        });
+        co_await adoptList(playlists);
+        if (!run.live()) {
+            co_return;
+        }
+        afterPlaylistMutationKickCloudSync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        recordFailureAndRethrow(run, failure);
+    }
+}
+
+QCoro::Task<Playlist> PlaylistsCubit::create(CreatePlaylistRequest request)
+{
+    return saveAndReload([this, request = std::move(request)]() { return m_repository.create(request); });
+}
+
+QCoro::Task<Playlist> PlaylistsCubit::update(QString id, UpdatePlaylistRequest request)
+{
+    return saveAndReload(
+        [this, id = std::move(id), request = std::move(request)]() { return m_repository.update(id, request); });
+}
+
+QCoro::Task<Playlist> PlaylistsCubit::saveAndReload(std::function<QCoro::Task<Playlist>()> send)
+{
+    const Run run = begin();
+    startMutation();
+    std::exception_ptr failure;
+    try {
+        Playlist saved = co_await send();
+        // The silent load activates the first playlist when none is active yet.
+        if (run.live()) {
+            co_await load(true);
+        }
+        if (run.live()) {
+            afterPlaylistMutationKickCloudSync();
+            change([](PlaylistsState& s) { s.mutating = false; });
+        }
+        co_return saved;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    recordFailureAndRethrow(run, failure);
+}
+
+QCoro::Task<> PlaylistsCubit::deletePlaylist(QString id)
+{
+    const Run run = begin();
+    startMutation();
+    std::exception_ptr failure;
+    try {
+        co_await m_repository.deletePlaylist(std::move(id));
+        if (run.live()) {
+            co_await load(true);
+        }
+        if (run.live()) {
+            change([](PlaylistsState& s) { s.mutating = false; });
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        recordFailureAndRethrow(run, failure);
+    }
+}
+
+QCoro::Task<PlaylistConnectionTestResult> PlaylistsCubit::testConnection(TestPlaylistConnectionRequest request)
+{
+    co_return co_await m_repository.testConnection(std::move(request));
+}
+
+QCoro::Task<PlaylistConnectionTestResult> PlaylistsCubit::testSavedConnection(QString id)
+{
+    co_return co_await m_repository.testSavedConnection(std::move(id));
+}
+
+QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalog(QString id, bool silent)
+{
+    const Run run = begin();
+    if (!silent) {
+        markForegroundCatalogWork(id);
+    }
+    std::exception_ptr failure;
+    try {
+        PlaylistCatalogProbeResult result = co_await m_repository.probeCatalog(id);
+        if (run.live()) {
+            change([&](PlaylistsState& s) {
+                s.catalogProbes.insert(id, std::make_shared<const PlaylistCatalogProbeResult>(result));
+                // A silent probe ends only its own playlist's foreground mark.
+                if (!silent || s.catalogProbeLoadingId == id) {
+                    s.catalogProbeLoadingId.reset();
+                }
+            });
+        }
+        co_return result;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!silent && run.live()) {
+        const QString reason = textForm(failure);
+        change([&reason](PlaylistsState& s) {
+            s.catalogProbeLoadingId.reset();
+            s.errorMessage = reason;
+        });
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refreshCloudCatalog(
+    QString id, bool force, bool silent)
+{
+    const Run run = begin();
+    if (!silent) {
+        markForegroundCatalogWork(id);
+    }
+    std::optional<QString> errorText;
+    try {
+        PlaylistCatalogRefreshResult result = co_await m_repository.refreshCatalog(id, force);
+        if (!silent && run.live()) {
+            change([](PlaylistsState& s) { s.catalogProbeLoadingId.reset(); });
+        }
+        co_return result;
+    } catch (const PlaylistsException& error) {
+        // The cloud is already importing this source: nothing to report.
+        if (error.errorCode() != catalogSyncInProgress) {
+            errorText = error.message();
+        }
+    } catch (...) {
+        errorText = textForm(std::current_exception());
+    }
+    if (!silent && run.live()) {
+        change([&errorText](PlaylistsState& s) {
+            s.catalogProbeLoadingId.reset();
+            if (errorText) {
+                s.errorMessage = errorText;
+            }
+        });
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> PlaylistsCubit::setCatalogAutoRefreshMinutes(int minutes)
+{
+    const Run run = begin();
+    const int value = normalizeCatalogAutoRefreshSelection(std::max(minutes, 0));
+    co_await storeAndPublishInterval(value);
+    if (!run.live()) {
+        co_return;
+    }
+    try {
+        co_await m_cloudSetting.updateCatalogAutoRefreshMinutes(value);
+    } catch (...) {
+        // The device's value stays in force; the next load offers it to the cloud again.
+        qCDebug(lcPlaylists) << "Could not store the auto-refresh interval in the cloud";
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::storeAndPublishInterval(int minutes)
+{
+    const Run run = begin();
+    co_await m_storage.setCatalogAutoRefreshMinutes(minutes);
+    if (!run.live()) {
+        co_return;
+    }
+    change([minutes](PlaylistsState& s) { s.catalogAutoRefreshMinutes = minutes; });
+    co_await rescheduleCatalogTimer();
+}
+
+QCoro::Task<> PlaylistsCubit::syncCatalogAutoRefreshFromServer(int localMinutes)
+{
+    const Run run = begin();
+    try {
+        const std::optional<int> cloud = co_await m_cloudSetting.fetchCatalogAutoRefreshMinutes();
+        if (!run.live()) {
+            co_return;
+        }
+        if (!cloud) {
+            if (localMinutes > 0) {
+                co_await m_cloudSetting.updateCatalogAutoRefreshMinutes(localMinutes);
+            }
+            co_return;
+        }
+        const int minutes = normalizeCatalogAutoRefreshSelection(*cloud);
+        if (minutes == state().catalogAutoRefreshMinutes && minutes == localMinutes) {
+            co_return;
+        }
+        co_await storeAndPublishInterval(minutes);
+    } catch (...) {
+        // The local value stays in force.
+        qCDebug(lcPlaylists) << "Could not align the auto-refresh interval with the cloud";
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::evaluateCatalogAutoRefreshDue()
+{
+    try {
+        co_await rescheduleCatalogTimer();
+    } catch (...) {
+        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:" << textForm(std::current_exception());
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::noteCatalogAutoRefreshCompleted()
+{
+    const Run run = begin();
+    co_await m_storage.setLastCatalogAutoRefreshAt(m_clock.now());
+    if (run.live()) {
+        co_await rescheduleCatalogTimer();
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::rescheduleCatalogTimer(std::optional<std::chrono::milliseconds> retryAfter)
+{
+    m_timer->stop();
+    // Re-arms interleave at the keychain read below; the newest one decides, so
+    // there is never more than one pending timer.
+    const quint64 generation = ++m_rearmGeneration;
+    const Run run = begin();
+    if (state().catalogAutoRefreshMinutes <= 0 || !state().active()) {
+        co_return;
+    }
+    if (retryAfter) {
+        arm(*retryAfter);
+        co_return;
+    }
+    const auto timeLeft = co_await timeUntilCatalogAutoRefreshDue();
+    if (!run.live() || generation != m_rearmGeneration || !timeLeft) {
+        co_return;
+    }
+    if (*timeLeft > std::chrono::milliseconds(0)) {
+        arm(*timeLeft);
+    } else {
+        runScheduledCatalogRefresh();
+    }
+}
+
+QCoro::Task<std::optional<std::chrono::milliseconds>> PlaylistsCubit::timeUntilCatalogAutoRefreshDue()
+{
+    const Run run = begin();
+    if (state().catalogAutoRefreshMinutes <= 0 || !state().active()) {
+        co_return std::nullopt;
+    }
+    const std::optional<QDateTime> lastRun = co_await m_storage.getLastCatalogAutoRefreshAt();
+    if (!run.live()) {
+        co_return std::nullopt;
+    }
+    co_return catalogAutoRefreshTimeLeft(
+        state().catalogAutoRefreshMinutes, state().active().has_value(), lastRun, m_clock.now());
+}
+
+void PlaylistsCubit::arm(std::chrono::milliseconds delay)
+{
+    m_timer->start(OneShotTimer::clampToRange(delay), [this] { runScheduledCatalogRefresh(); });
+}
+
+QCoro::Task<> PlaylistsCubit::runScheduledCatalogRefresh()
+{
+    const auto active = state().active();
+    if (!active || m_scheduledRunInProgress) {
+        co_return;
+    }
+    const Run run = begin();
+    m_scheduledRunInProgress = true;
+    bool success = false;
+    try {
+        if (active->sourceType == PlaylistSourceType::xtream) {
+            const auto imported = co_await refreshCloudCatalog(active->id, false, true);
+            success = imported.has_value();
+        } else {
+            const auto probe = co_await probeCatalog(active->id, true);
+            success = probe.ok;
+        }
+        if (success && run.live()) {
+            broadcastCatalogReload();
+        }
+    } catch (...) {
+        success = false;
+    }
+    if (!run.live()) {
+        co_return;
+    }
+    m_scheduledRunInProgress = false;
+    try {
+        if (success) {
+            co_await noteCatalogAutoRefreshCompleted();
+        } else {
+            qCDebug(lcPlaylists) << "Scheduled catalogue refresh did not succeed; trying again in"
+                                 << catalogAutoRefreshRetryDelay.count() << "s";
+            co_await rescheduleCatalogTimer(catalogAutoRefreshRetryDelay);
+        }
+    } catch (...) {
+        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:" << textForm(std::current_exception());
+    }
+}
+
+void PlaylistsCubit::broadcastCatalogReload()
+{
+    if (m_applyCatalogContentRefresh) {
+        m_applyCatalogContentRefresh();
+    }
+}
+
+void PlaylistsCubit::reset()
+{
+    ++m_epoch;
+    ++m_rearmGeneration;
+    m_timer->stop();
+    m_scheduledRunInProgress = false;
+    if (!m_publisher.isClosed()) {
+        m_publisher.publish(PlaylistsState{});
+    }
+}
+
+void PlaylistsCubit::close()
+{
+    ++m_epoch;
+    ++m_rearmGeneration;
+    m_timer->stop();
+    m_publisher.close();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/state/state_publisher.h"
+#include "core/utils/clock.h"
+#include "features/playlists/data/create_playlist_request.h"
+#include "features/playlists/data/playlist.h"
+#include "features/playlists/data/playlist_catalog_probe_result.h"
+#include "features/playlists/data/playlist_catalog_refresh_result.h"
+#include "features/playlists/data/playlist_connection_test_result.h"
+#include "features/playlists/data/test_playlist_connection_request.h"
+#include "features/playlists/data/update_playlist_request.h"
+#include "features/playlists/presentation/cubits/catalog_auto_refresh_cloud_setting.h"
+#include "features/playlists/presentation/cubits/one_shot_timer.h"
+#include "features/playlists/presentation/cubits/playlists_state.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PlaylistsRepository;
+class SecureStorageService;
+
+// The one app-wide holder of the account's playlists: loads them from the cloud,
+// activates, creates, updates and deletes them, runs catalogue probes and cloud
+// catalogue refreshes, and keeps the catalogue auto-refresh schedule with its timer.
+class PlaylistsCubit : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(PlaylistsState state READ state NOTIFY stateChanged)
+
+public:
+    // What runs after a successful scheduled refresh: clear the catalogue caches and
+    // raise the catalogue notifier, so the catalogue screens reload.
+    using CatalogContentRefresh = std::function<void()>;
+
+    PlaylistsCubit(PlaylistsRepository& repository, SecureStorageService& storage,
+        CatalogAutoRefreshCloudSetting& cloudSetting, CatalogContentRefresh applyCatalogContentRefresh,
+        const Clock& clock = Clock::system(), std::unique_ptr<OneShotTimer> timer = OneShotTimer::create(),
+        QObject* parent = nullptr);
+    ~PlaylistsCubit() override;
+
+    const PlaylistsState& state() const { return m_publisher.current(); }
+
+    // Loads the auto-refresh interval and the list; activates the first playlist when
+    // none is active. Never fails: a failure is recorded in `errorMessage`.
+    QCoro::Task<> load(bool silent = false);
+    // These record a failure in `errorMessage` and fail with it.
+    QCoro::Task<> activate(QString id);
+    QCoro::Task<Playlist> create(CreatePlaylistRequest request);
+    QCoro::Task<Playlist> update(QString id, UpdatePlaylistRequest request);
+    QCoro::Task<> deletePlaylist(QString id);
+    // Passed through; the state is untouched.
+    QCoro::Task<PlaylistConnectionTestResult> testConnection(TestPlaylistConnectionRequest request);
+    QCoro::Task<PlaylistConnectionTestResult> testSavedConnection(QString id);
+    // Keeps the result per playlist. Unless silent, marks the playlist as busy and
+    // records a failure; fails with the failure either way.
+    QCoro::Task<PlaylistCatalogProbeResult> probeCatalog(QString id, bool silent = false);
+    // None when the refresh failed; never fails. An import already running in the
+    // cloud ends quietly, without an error text.
+    QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> refreshCloudCatalog(QString id, bool force, bool silent);
+
+    // The auto-refresh schedule.
+    QCoro::Task<> setCatalogAutoRefreshMinutes(int minutes);
+    // Re-arms from the stored last run; called whenever the app returns to the foreground.
+    QCoro::Task<> evaluateCatalogAutoRefreshDue();
+    // Records now as the last run and re-arms; also called after a manual catalogue reload.
+    QCoro::Task<> noteCatalogAutoRefreshCompleted();
+
+    // Forgets everything of the current account: cancels the timer, abandons work in
+    // flight and publishes the initial state. Called on sign-out and when another
+    // account signs in.
+    void reset();
+    // Cancels the timer; nothing is published afterwards.
+    void close();
+
+signals:
+    void stateChanged();
+
+private:
+    // Work started for one account and one lifetime of the holder: it stops quietly
+    // once the holder is gone, closed or reset.
+    struct Run {
+        QPointer<PlaylistsCubit> self;
+        quint64 epoch;
+        bool live() const;
+    };
+    Run begin() { return {this, m_epoch}; }
+
+    void change(const std::function<void(PlaylistsState&)>& edit);
+    // An activation, creation, update or deletion begins.
+    void startMutation();
+    // A probe or refresh of `id` runs in the foreground.
+    void markForegroundCatalogWork(const QString& id);
+    QCoro::Task<> adoptList(QList<Playlist> playlists);
+    void pruneCatalogProbes(const QList<Playlist>& playlists);
+    QCoro::Task<> cacheActiveId(QList<Playlist> playlists);
+    // Sends a creation or an update, then reloads the list silently.
+    QCoro::Task<Playlist> saveAndReload(std::function<QCoro::Task<Playlist>()> send);
+    void afterPlaylistMutationKickCloudSync();
+    [[noreturn]] void recordFailureAndRethrow(const Run& run, std::exception_ptr failure);
+
+    QCoro::Task<> syncCatalogAutoRefreshFromServer(int localMinutes);
+    QCoro::Task<> storeAndPublishInterval(int minutes);
+    QCoro::Task<> rescheduleCatalogTimer(std::optional<std::chrono::milliseconds> retryAfter = std::nullopt);
+    QCoro::Task<std::optional<std::chrono::milliseconds>> timeUntilCatalogAutoRefreshDue();
+    void arm(std::chrono::milliseconds delay);
+    QCoro::Task<> runScheduledCatalogRefresh();
+    void broadcastCatalogReload();
+
+    PlaylistsRepository& m_repository;
+    SecureStorageService& m_storage;
+    CatalogAutoRefreshCloudSetting& m_cloudSetting;
+    CatalogContentRefresh m_applyCatalogContentRefresh;
+    const Clock& m_clock;
+    std::unique_ptr<OneShotTimer> m_timer;
+    StatePublisher<PlaylistsState> m_publisher;
+    quint64 m_epoch = 0;
+    quint64 m_rearmGeneration = 0;
+    bool m_scheduledRunInProgress = false;
+};
