@@ -1,3 +1,10 @@
 tavrin_add_test(NAME features.player.mpv_player SOURCES tst_mpv_player.cpp)
 tavrin_add_test(NAME features.player.mpv_video_item SOURCES tst_mpv_video_item.cpp LABELS display)
 tavrin_add_test(NAME features.player.stream_address SOURCES tst_stream_address.cpp)
+tavrin_add_test(NAME features.player.video_player_service
+    SOURCES tst_video_player_service.cpp fake_playback_engine.cpp recording_playback_sync.cpp)
+tavrin_add_test(NAME features.player.playback_start_sequence
+    SOURCES tst_playback_start_sequence.cpp fake_playback_engine.cpp recording_playback_sync.cpp
+        memory_playback_catalog.cpp)
+tavrin_add_test(NAME features.player.playback_start_mpv
+    SOURCES tst_playback_start_mpv.cpp recording_playback_sync.cpp memory_playback_catalog.cpp)

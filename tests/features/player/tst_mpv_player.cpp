@@ -1,8 +1,10 @@
 // The libmpv player, headless (no picture, null audio), playing media the test made
 // through the fake cloud's stream proxy on loopback.
 
+#include "features/player/captured_log.h"
 #include "features/player/data/mpv_player.h"
 #include "features/player/domain/playback_engine_error.h"
+#include "features/player/test_player_options.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
@@ -22,30 +24,9 @@ const QString kToken = QStringLiteral("secret-token-4711");
 const QString kMovieSource = QStringLiteral("http://provider.test/movie/u/p/7.mp4");
 const QString kLiveSource = QStringLiteral("http://provider.test/live/u/p/9/index.m3u8");
 
-// Every message written while it lives, to prove no token reaches the log.
-class MessageRecorder {
-public:
-    MessageRecorder()
-    {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&MessageRecorder::record);
-    }
-    ~MessageRecorder() { qInstallMessageHandler(m_previous); }
-    static const QStringList& messages() { return s_messages; }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) { s_messages.append(message); }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous;
-};
-
 std::unique_ptr<MpvPlayer> headlessPlayer()
 {
-    MpvPlayer::Options options;
-    options.video = MpvPlayer::VideoOutput::None;
-    options.audio = false;
-    options.hardwareDecoding = false;
-    return std::make_unique<MpvPlayer>(options);
+    return std::make_unique<MpvPlayer>(testPlayerOptions(MpvPlayer::VideoOutput::None));
 }
 
 double seconds(PlaybackEngine::Microseconds value)
@@ -155,7 +136,7 @@ private slots:
 
     void reportsAFailedStreamWithoutItsToken()
     {
-        MessageRecorder log;
+        CapturedLog log;
         m_proxy->fail(kMovieSource, 404);
         auto player = headlessPlayer();
         QSignalSpy errors(player.get(), &PlaybackEngine::errorOccurred);
@@ -236,9 +217,7 @@ private slots:
 
     void waitsForTheVideoOutputButNotForever()
     {
-        MpvPlayer::Options options;
-        options.audio = false;
-        options.hardwareDecoding = false;
+        MpvPlayer::Options options = testPlayerOptions(MpvPlayer::VideoOutput::Render);
         options.videoOutputWait = 100ms;
         MpvPlayer unseen(options);
         QVERIFY_THROWS_EXCEPTION(PlaybackEngineError, await(unseen.open(addressOf(QStringLiteral("mp4")))));

@@ -3,6 +3,7 @@
 
 #include "features/player/data/mpv_player.h"
 #include "features/player/presentation/mpv_video_item.h"
+#include "features/player/test_player_options.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
@@ -23,10 +24,7 @@ const QString kSource = QStringLiteral("http://provider.test/movie/7.mp4");
 
 std::unique_ptr<MpvPlayer> renderedPlayer()
 {
-    MpvPlayer::Options options;
-    options.audio = false;
-    options.hardwareDecoding = false;
-    return std::make_unique<MpvPlayer>(options);
+    return std::make_unique<MpvPlayer>(testPlayerOptions(MpvPlayer::VideoOutput::Render));
 }
 
 bool isWhite(QRgb pixel)

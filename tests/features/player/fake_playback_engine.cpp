@@ -1,0 +1,80 @@
+#include "features/player/fake_playback_engine.h"
+
+#include "features/player/domain/playback_engine_error.h"
+#include "features/player/next_turn.h"
+
+FakePlaybackEngine::~FakePlaybackEngine() = default;
+
+QCoro::Task<> FakePlaybackEngine::open(QUrl url)
+{
+    opened.append(url);
+    if (onOpen) {
+        onOpen(*this, url);
+    }
+    const std::optional<QString> failure = openFailure;
+    co_await nextTurn();
+    if (failure) {
+        throw PlaybackEngineError(failure->toStdString());
+    }
+}
+
+QCoro::Task<> FakePlaybackEngine::play()
+{
+    ++playRequests;
+    if (playStartsPlaying) {
+        reportDuration(std::chrono::seconds(60));
+        reportPlaying(true);
+    }
+    co_await nextTurn();
+}
+
+QCoro::Task<> FakePlaybackEngine::pause()
+{
+    reportPlaying(false);
+    co_await nextTurn();
+}
+
+QCoro::Task<> FakePlaybackEngine::seek(Microseconds position)
+{
+    seeks.append(position);
+    co_await nextTurn();
+}
+
+void FakePlaybackEngine::reportPlaying(bool playing)
+{
+    m_playing = playing;
+    emit playingChanged();
+}
+
+void FakePlaybackEngine::reportPosition(Microseconds position)
+{
+    m_position = position;
+    emit positionChanged();
+}
+
+void FakePlaybackEngine::reportDuration(Microseconds duration)
+{
+    m_duration = duration;
+    emit durationChanged();
+}
+
+void FakePlaybackEngine::reportCompleted()
+{
+    m_completed = true;
+    m_playing = false;
+    emit playingChanged();
+    emit completedChanged();
+}
+
+void FakePlaybackEngine::reportError(const QString& message)
+{
+    emit errorOccurred(message);
+}
+
+std::unique_ptr<PlaybackEngine> FakePlaybackEngineFactory::create()
+{
+    auto engine = std::make_unique<FakePlaybackEngine>();
+    engine->onOpen = onOpen;
+    m_created.append(engine.get());
+    return engine;
+}
