@@ -1,3 +1,16 @@
 tavrin_sources(
     clock.h clock.cpp
+    json_type_error.h
+    json_parsing.h json_parsing.cpp
+    json_record_reader.h
+    indexed_json_object.h
+    provider_detail_view.h provider_detail_view.cpp
+    content_metadata.h content_metadata.cpp
+    playlist_metadata_fallback.h playlist_metadata_fallback.cpp
+    poster_display_url.h poster_display_url.cpp
+    message_lookup.h
+    uri_component.h uri_component.cpp
+    stream_proxy_url.h stream_proxy_url.cpp
+    tv_approve_qr_url.h tv_approve_qr_url.cpp
+    playlist_image_bytes_cache.h playlist_image_bytes_cache.cpp
 )
