@@ -4,13 +4,16 @@
 # Exits non-zero on any failure.
 #
 # Environment: BUILD_DIR (default build), ASAN_BUILD_DIR (default build-asan),
-# TAVRIN_SKIP_ASAN=1 to leave out the sanitizer pass, JOBS for build parallelism.
+# FUZZ_BUILD_DIR (default build-fuzz), TAVRIN_SKIP_ASAN=1 to leave out the sanitizer
+# pass, TAVRIN_SKIP_FUZZ=1 to leave out the fuzz run, FUZZ_SECONDS (default 30),
+# JOBS for build parallelism.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 build_dir=${BUILD_DIR:-build}
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
+fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 
 step() { printf '\n== %s\n' "$*"; }
@@ -28,4 +31,20 @@ cmake --build "$build_dir" --target all_qmllint
 # Everything below runs inside a private D-Bus session with an unlocked keyring.
 step "tests"
 export TAVRIN_BUILD_DIR="$build_dir" TAVRIN_ASAN_DIR="$asan_dir" TAVRIN_JOBS="$jobs"
-exec dbus-run-session -- bash scripts/run-tests-in-session.sh
+status=0
+dbus-run-session -- bash scripts/run-tests-in-session.sh || status=1
+
+# Arbitrary bytes into the JSON readers and catalogue decoders, for a bounded time,
+# starting from the seed corpus; a crash or sanitizer report fails the run.
+if [[ "${TAVRIN_SKIP_FUZZ:-0}" != 1 ]]; then
+    step "fuzz: catalogue JSON (${FUZZ_SECONDS:-30} s, $fuzz_dir)"
+    cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTAVRIN_BUILD_FUZZ=ON -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$fuzz_dir" --parallel "$jobs" --target fuzz_catalog_json
+    mkdir -p "$fuzz_dir/corpus/catalog_json" "$fuzz_dir/findings"
+    "$fuzz_dir/fuzz/fuzz_catalog_json" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$fuzz_dir/findings/" \
+        "$fuzz_dir/corpus/catalog_json" fuzz/corpus/catalog_json 2>&1 | tail -n 40 || status=1
+fi
+
+exit $status

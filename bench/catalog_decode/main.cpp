@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -240,14 +239,6 @@ int main(int argc, char** argv)
     }
     const QByteArray moviePage = page(movies);
     const QByteArray channelPage = page(channels);
-    if (qEnvironmentVariableIsSet("DUMP")) {
-        QFile a("/tmp/exp/movies.json");
-        a.open(QIODevice::WriteOnly);
-        a.write(moviePage);
-        QFile b("/tmp/exp/channels.json");
-        b.open(QIODevice::WriteOnly);
-        b.write(channelPage);
-    }
 
     std::vector<double> parseMs;
     std::vector<double> decodeMs;
