@@ -10,7 +10,6 @@
 #include "core/utils/content_metadata.h"
 #include "core/utils/json_parsing.h"
 #include "core/utils/json_type_error.h"
-#include "core/utils/message_lookup.h"
 #include "core/utils/playlist_metadata_fallback.h"
 #include "core/utils/poster_display_url.h"
 #include "core/utils/provider_detail_view.h"
@@ -31,12 +30,10 @@ void require(bool property, const char* what)
     }
 }
 
-class KeyEchoLookup final : public MessageLookup {
-public:
-    QString text(const QString& key, const QHash<QString, QString>& values) const override
-    {
-        return key + values.value(QStringLiteral("detail"));
-    }
+// The two texts the resume line takes from the message table.
+struct ResumeTexts {
+    QString resume() const { return QStringLiteral("Resume"); }
+    QString resumeBulletDetail(const QString& detail) const { return QStringLiteral("Resume \u00b7 ") + detail; }
 };
 
 template <typename Record> std::optional<Record> decode(const QJsonObject& object)
@@ -92,7 +89,7 @@ void decodeEverything(const QJsonObject& object)
         Episode::preferRicher(episode, episode);
         episode->displayTitleForContinue(QStringLiteral("fallback"));
         episode->continueWatchingPosterImage(episode->name);
-        episode->continueResumeSubtitleFor(episode->name, KeyEchoLookup());
+        episode->continueResumeSubtitleFor(episode->name, ResumeTexts());
     }
     parseDurationSecondsFromMap(object);
     parseContentRating(object);

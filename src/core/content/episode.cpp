@@ -1,7 +1,6 @@
 #include "core/content/episode.h"
 
 #include "core/utils/json_record_reader.h"
-#include "core/utils/message_lookup.h"
 #include "core/utils/playlist_metadata_fallback.h"
 #include "core/utils/provider_detail_view.h"
 
@@ -136,21 +135,18 @@ std::optional<QString> Episode::continueWatchingPosterImage(const std::optional<
     return posterForContinue();
 }
 
-QString Episode::continueResumeSubtitleFor(const QString& seriesTitle, const MessageLookup& messages) const
+std::optional<QString> Episode::resumeDetail(const QString& seriesTitle) const
 {
     const QString episodeName = name.trimmed();
     const bool nameAddsSomething = !episodeName.isEmpty() && episodeName.toLower() != seriesTitle.toLower();
     if (seasonNumber < 1 && episodeNumber < 1) {
-        if (nameAddsSomething) {
-            return messages.text(u"resumeBulletDetail"_s, {{u"detail"_s, episodeName}});
-        }
-        return messages.text(u"resume"_s, {});
+        return nameAddsSomething ? std::optional<QString>(episodeName) : std::nullopt;
     }
     QString detail = u"S%1 \u00b7 E%2"_s.arg(seasonNumber).arg(episodeNumber);
     if (nameAddsSomething) {
         detail += u" \u00b7 "_s + episodeName;
     }
-    return messages.text(u"resumeBulletDetail"_s, {{u"detail"_s, detail}});
+    return detail;
 }
 
 bool operator==(const Episode& a, const Episode& b)

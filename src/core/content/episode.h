@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-class MessageLookup;
-
 // An episode of a series, read from its record with absent, null or blank fields
 // filled from the record's `info` object.
 struct Episode {
@@ -42,13 +40,22 @@ struct Episode {
     std::optional<QString> posterForContinue() const;
     std::optional<QString> continueWatchingPosterImage(const std::optional<QString>& overrideImage) const;
 
-    // The resume line under a continue-watching card, e.g. "Resume · S2 · E5 · Pilot".
-    QString continueResumeSubtitleFor(const QString& seriesTitle, const MessageLookup& messages) const;
+    // The resume line under a continue-watching card in the language of `texts`
+    // (AppLocalizations, or anything with its resume() and resumeBulletDetail(detail)),
+    // e.g. "Resume · S2 · E5 · Pilot".
+    template <typename Texts> QString continueResumeSubtitleFor(const QString& seriesTitle, const Texts& texts) const
+    {
+        const std::optional<QString> detail = resumeDetail(seriesTitle);
+        return detail ? texts.resumeBulletDetail(*detail) : texts.resume();
+    }
 
     // Over id, seasonNumber, episodeNumber, name, streamUrl, seriesName and seriesPoster.
     friend bool operator==(const Episode& a, const Episode& b);
 
 private:
+    // What the resume line names after "Resume · ", if anything.
+    std::optional<QString> resumeDetail(const QString& seriesTitle) const;
+
     // A placeholder, a file or stream name, or a bare season/episode code rather than a title.
     static bool looksLikeNoiseSeriesTitle(QStringView title);
 };

@@ -1,5 +1,5 @@
 #include "core/content/episode.h"
-#include "core/utils/message_lookup.h"
+#include "core/l10n/app_localizations.h"
 #include "support/json_rows.h"
 
 #include <QTest>
@@ -7,21 +7,6 @@
 using tavrin::test::jsonObject;
 
 namespace {
-
-// The two English texts the resume line uses, filled like the message table fills them.
-class EnglishResumeTexts final : public MessageLookup {
-public:
-    QString text(const QString& key, const QHash<QString, QString>& values) const override
-    {
-        if (key == "resume") {
-            return QStringLiteral("Resume");
-        }
-        if (key == "resumeBulletDetail") {
-            return QStringLiteral("Resume \u00b7 {detail}").replace("{detail}", values.value("detail"));
-        }
-        return key;
-    }
-};
 
 using OptionalText = std::optional<QString>;
 
@@ -148,13 +133,20 @@ private slots:
             << QByteArray(R"({"name": "Finale"})") << "Dark" << QStringLiteral("Resume \u00b7 Finale");
         QTest::newRow("no numbers, name equal to the title") << QByteArray(R"({"name": "DARK"})") << "Dark"
                                                              << "Resume";
+        QTest::newRow("Arabic: numbers stay ASCII")
+            << QByteArray(R"({"season": 2, "episode": 5, "name": "Pilot"})") << "Dark"
+            << QStringLiteral("\u0645\u062a\u0627\u0628\u0639\u0629 \u00b7 S2 \u00b7 E5 \u00b7 Pilot");
+        QTest::newRow("Arabic: plain resume")
+            << QByteArray("{}") << "Dark" << QStringLiteral("\u0645\u062a\u0627\u0628\u0639\u0629");
     }
     void continueResumeSubtitle()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, seriesTitle);
         QFETCH(QString, expected);
-        QCOMPARE(episodeOf(json).continueResumeSubtitleFor(seriesTitle, EnglishResumeTexts()), expected);
+        const bool arabic = QString::fromUtf8(QTest::currentDataTag()).startsWith("Arabic");
+        const AppLocalizations texts(QLocale(arabic ? QLocale::Arabic : QLocale::English));
+        QCOMPARE(episodeOf(json).continueResumeSubtitleFor(seriesTitle, texts), expected);
     }
 };
 
