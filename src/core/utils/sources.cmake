@@ -8,7 +8,6 @@ tavrin_sources(
     content_metadata.h content_metadata.cpp
     playlist_metadata_fallback.h playlist_metadata_fallback.cpp
     poster_display_url.h poster_display_url.cpp
-    uri_component.h uri_component.cpp
     stream_proxy_url.h stream_proxy_url.cpp
     tv_approve_qr_url.h tv_approve_qr_url.cpp
     playlist_image_bytes_cache.h playlist_image_bytes_cache.cpp

@@ -1,6 +1,6 @@
 #include "core/utils/stream_proxy_url.h"
 
-#include "core/utils/uri_component.h"
+#include "core/api/api_url.h"
 
 #include <QRegularExpression>
 

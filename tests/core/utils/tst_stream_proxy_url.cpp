@@ -1,6 +1,5 @@
 #include "core/utils/stream_proxy_url.h"
 #include "core/utils/tv_approve_qr_url.h"
-#include "core/utils/uri_component.h"
 
 #include <QTest>
 
@@ -21,27 +20,6 @@ class StreamProxyUrlTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void encodeUriComponent_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("unreserved stay") << "AZaz09-_.!~*'()"
-                                         << "AZaz09-_.!~*'()";
-        QTest::newRow("reserved are encoded") << "?&=/:+#@$,;"
-                                              << "%3F%26%3D%2F%3A%2B%23%40%24%2C%3B";
-        QTest::newRow("blank") << "a b"
-                               << "a%20b";
-        QTest::newRow("UTF-8 bytes, upper-case hex") << QStringLiteral("\u00e9\u0634") << "%C3%A9%D8%B4";
-        QTest::newRow("percent") << "100%"
-                                 << "100%25";
-    }
-    void encodeUriComponent()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(::encodeUriComponent(text), expected);
-    }
-
     void webStreamUrl_data()
     {
         QTest::addColumn<QString>("url");
