@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes through JSON parsing into every lenient reader and every
-// catalogue decoder. A decoder may refuse a record with JsonTypeError; anything
+// decoder of catalogue, TMDB and release records. A decoder may refuse a record with JsonTypeError; anything
 // else that escapes, every crash and every sanitizer report is a finding. A few
 // properties that must hold for any input are checked as well.
 
@@ -7,6 +7,9 @@
 #include "core/content/channel.h"
 #include "core/content/movie.h"
 #include "core/content/series.h"
+#include "core/services/app_update_info.h"
+#include "core/services/tmdb_artwork.h"
+#include "core/services/tmdb_tv_episode.h"
 #include "core/utils/content_metadata.h"
 #include "core/utils/json_parsing.h"
 #include "core/utils/json_type_error.h"
@@ -36,16 +39,26 @@ struct ResumeTexts {
     QString resumeBulletDetail(const QString& detail) const { return QStringLiteral("Resume \u00b7 ") + detail; }
 };
 
+// A decoder may refuse a record with JsonTypeError; a record it gives equals itself.
 template <typename Record> std::optional<Record> decode(const QJsonObject& object)
 {
     try {
         Record record = Record::fromJson(object);
         require(record == record, "a decoded record equals itself");
-        require(qHash(record, 1) == qHash(Record(record), 1), "equal records hash alike");
         return record;
     } catch (const JsonTypeError&) {
         return std::nullopt;
     }
+}
+
+// The catalogue records also hash alike when equal.
+template <typename Record> std::optional<Record> decodeHashed(const QJsonObject& object)
+{
+    auto record = decode<Record>(object);
+    if (record) {
+        require(qHash(*record, 1) == qHash(Record(*record), 1), "equal records hash alike");
+    }
+    return record;
 }
 
 void readText(const QString& text)
@@ -77,13 +90,13 @@ void readValue(const QJsonValue& value)
 
 void decodeEverything(const QJsonObject& object)
 {
-    decode<Channel>(object);
-    decode<Movie>(object);
-    decode<Series>(object);
-    decode<Season>(object);
-    decode<Category>(object);
-    decode<CategoryKindTotals>(object);
-    if (const auto episode = decode<Episode>(object)) {
+    decodeHashed<Channel>(object);
+    decodeHashed<Movie>(object);
+    decodeHashed<Series>(object);
+    decodeHashed<Season>(object);
+    decodeHashed<Category>(object);
+    decodeHashed<CategoryKindTotals>(object);
+    if (const auto episode = decodeHashed<Episode>(object)) {
         const int score = episode->metadataRichnessScore();
         require(score >= 0 && score <= 20, "richness score within 0..20");
         Episode::preferRicher(episode, episode);
@@ -91,6 +104,18 @@ void decodeEverything(const QJsonObject& object)
         episode->continueWatchingPosterImage(episode->name);
         episode->continueResumeSubtitleFor(episode->name, ResumeTexts());
     }
+    if (const auto artwork = decode<TmdbArtwork>(object)) {
+        artwork->hasEnrichment();
+        if (const auto trailer = artwork->trailerUrl()) {
+            require(trailer->startsWith(QStringLiteral("https://www.youtube.com/watch?v=")), "trailer address");
+        }
+    }
+    if (const auto episode = decode<TmdbTvEpisode>(object)) {
+        episode->hasEnrichment();
+    }
+    try {
+        AppUpdateInfo::fromJson(object, QStringLiteral("1.0.0"));
+    } catch (const JsonTypeError&) { }
     parseDurationSecondsFromMap(object);
     parseContentRating(object);
 

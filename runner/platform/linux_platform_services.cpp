@@ -1,6 +1,7 @@
 #include "linux_platform_services.h"
 
 #include "build_config.h"
+#include "core/platform/host_device_description.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -84,4 +85,5 @@ void registerLinuxPlatformServices()
     services.setSystemVolume(std::make_unique<PlayerOutputVolume>());
     services.setKeepAwake(std::make_unique<FreedesktopKeepAwake>());
     services.setClipboard(std::make_unique<GuiClipboard>());
+    services.setDeviceDescription(std::make_unique<HostDeviceDescription>());
 }

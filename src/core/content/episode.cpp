@@ -121,7 +121,7 @@ std::optional<QString> Episode::posterForContinue() const
 {
     // Presence, not content, picks the field: a blank series poster does not fall through.
     const std::optional<QString>& chosen = seriesPoster ? seriesPoster : coverImage;
-    if (!chosen || isBlank(*chosen)) {
+    if (!hasNonBlankText(chosen)) {
         return std::nullopt;
     }
     return chosen->trimmed();
@@ -129,7 +129,7 @@ std::optional<QString> Episode::posterForContinue() const
 
 std::optional<QString> Episode::continueWatchingPosterImage(const std::optional<QString>& overrideImage) const
 {
-    if (overrideImage && !isBlank(*overrideImage)) {
+    if (hasNonBlankText(overrideImage)) {
         return overrideImage->trimmed();
     }
     return posterForContinue();

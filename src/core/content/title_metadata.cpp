@@ -13,7 +13,7 @@ TitleMetadata TitleMetadata::read(const JsonRecordReader<ProviderDetailView>& fi
     title.director = fields.asText({"director"_L1});
     title.trailer = fields.asText({"youtube_trailer"_L1, "trailer_url"_L1, "trailer"_L1});
     title.contentRating = parseContentRating(fields);
-    if (const auto tagline = fields.asText({"tagline"_L1}); tagline && !isBlank(*tagline)) {
+    if (const auto tagline = fields.asText({"tagline"_L1}); hasNonBlankText(tagline)) {
         title.tagline = tagline->trimmed();
     }
     title.tmdbId = fields.firstReadable({"tmdb_id"_L1, "tmdbId"_L1, "tmdb"_L1}, parseJsonInt);

@@ -48,6 +48,11 @@ SystemVolume& PlatformServices::systemVolume() const
     return required(m_systemVolume, "system volume");
 }
 
+DeviceDescriptionProvider& PlatformServices::deviceDescription() const
+{
+    return required(m_deviceDescription, "device description");
+}
+
 void PlatformServices::reset()
 {
     m_urlLauncher.reset();
@@ -55,6 +60,7 @@ void PlatformServices::reset()
     m_clipboard.reset();
     m_packageInfo.reset();
     m_systemVolume.reset();
+    m_deviceDescription.reset();
 }
 
 bool openExternalLink(const QUrl& url)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/device_description_provider.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -69,6 +71,10 @@ public:
     void setClipboard(std::unique_ptr<ClipboardService> clipboard) { m_clipboard = std::move(clipboard); }
     void setPackageInfo(std::unique_ptr<PackageInfoProvider> provider) { m_packageInfo = std::move(provider); }
     void setSystemVolume(std::unique_ptr<SystemVolume> volume) { m_systemVolume = std::move(volume); }
+    void setDeviceDescription(std::unique_ptr<DeviceDescriptionProvider> provider)
+    {
+        m_deviceDescription = std::move(provider);
+    }
 
     // Each answers the registered service; a missing one is a set-up fault of the
     // program and throws std::logic_error naming it.
@@ -77,6 +83,7 @@ public:
     ClipboardService& clipboard() const;
     PackageInfoProvider& packageInfo() const;
     SystemVolume& systemVolume() const;
+    DeviceDescriptionProvider& deviceDescription() const;
 
     // Drops every registration (tests).
     void reset();
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<ClipboardService> m_clipboard;
     std::unique_ptr<PackageInfoProvider> m_packageInfo;
     std::unique_ptr<SystemVolume> m_systemVolume;
+    std::unique_ptr<DeviceDescriptionProvider> m_deviceDescription;
 };
 
 // Opens an outside link (a trailer, an update download) only when it is an http or

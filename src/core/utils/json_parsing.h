@@ -23,6 +23,11 @@ std::optional<QString> jsonTextForm(const QJsonValue& value);
 
 // Whether a string is empty after trimming white space at both ends.
 bool isBlank(QStringView text);
+// Present and not blank.
+inline bool hasNonBlankText(const std::optional<QString>& text)
+{
+    return text && !isBlank(*text);
+}
 
 // A JSON number's integer part (truncated toward zero); no value for other kinds
 // and for numbers beyond 64 bits.

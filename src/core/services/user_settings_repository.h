@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoroTask>
+#include <optional>
+
+class ApiClient;
+
+// The account's catalogue auto-refresh interval kept in the cloud, so the choice
+// made on one device applies on the others. Request failures reach the caller,
+// which keeps its local copy.
+class UserSettingsRepository {
+public:
+    explicit UserSettingsRepository(ApiClient& client);
+
+    // None when the answer is empty or holds no number under the key.
+    QCoro::Task<std::optional<qint64>> fetchCatalogAutoRefreshMinutes();
+    // The minutes the cloud now holds: its answer when that is a number, else `minutes`.
+    QCoro::Task<qint64> updateCatalogAutoRefreshMinutes(qint64 minutes);
+
+private:
+    ApiClient& m_client;
+};
