@@ -1,0 +1,3 @@
+#include "core/content/content_logging.h"
+
+Q_LOGGING_CATEGORY(lcContent, "tavrin.content")

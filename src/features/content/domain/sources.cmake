@@ -1,0 +1,3 @@
+tavrin_sources(
+    episode_resolution.h episode_resolution.cpp
+)
