@@ -1,0 +1,1 @@
+tavrin_add_test(NAME features.content.continue_watching_enrichment SOURCES tst_continue_watching_enrichment.cpp)
