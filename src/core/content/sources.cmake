@@ -33,3 +33,9 @@ tavrin_sources(
     content_repository.h
     content_repository_impl.h content_repository_impl.cpp
 )
+tavrin_sources(
+    location_router.h
+    home_data_holder.h
+    catalog_reload_context.h
+    catalog_content_refresh.h catalog_content_refresh.cpp
+)

@@ -4,3 +4,4 @@ tavrin_add_test(NAME core.content.change_notifiers SOURCES tst_change_notifiers.
 tavrin_add_test(NAME core.content.cloud_records SOURCES tst_cloud_records.cpp)
 tavrin_add_test(NAME core.content.cloud_content_sync_service SOURCES tst_cloud_content_sync_service.cpp content_fixture.h)
 tavrin_add_test(NAME core.content.content_repository SOURCES tst_content_repository.cpp content_fixture.h)
+tavrin_add_test(NAME core.content.catalog_content_refresh SOURCES tst_catalog_content_refresh.cpp)
