@@ -1,5 +1,13 @@
 tavrin_sources(
+    auth_logging.h
+    auth_logging.cpp
+    data/auth_repository.h
+    data/auth_repository.cpp
+    data/sign_in_reply.h
+    data/sign_in_reply.cpp
     domain/auth_state_kind.h
     domain/auth_state.h
     domain/auth_state.cpp
+    presentation/cubit/auth_cubit.h
+    presentation/cubit/auth_cubit.cpp
 )

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/state/qml_singleton_instance.h"
+#include "core/state/state_publisher.h"
+#include "features/auth/domain/auth_state.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class AuthRepository;
+
+// The app-wide account state holder: runs the account operations of AuthRepository
+// and publishes every new state (equal states are not delivered again). The router
+// redirects on each one.
+//
+// Besides its state it announces the moments when data that belongs to one account
+// or one profile must be dropped elsewhere; the service graph connects them to the
+// sync service, the catalogue caches and the playlists holder.
+class AuthCubit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(AuthState state READ state NOTIFY stateChanged)
+
+public:
+    explicit AuthCubit(AuthRepository& repository, QObject* parent = nullptr);
+    ~AuthCubit() override;
+
+    // QML reaches the graph's holder as the `AuthCubit` singleton.
+    static AuthCubit* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlSingletonInstance<AuthCubit>::create(qml, js);
+    }
+
+    const AuthState& state() const { return m_publisher.current(); }
+
+    // Each publishes AuthLoading, then the repository's answer.
+    QCoro::Task<> checkAuthStatus();
+    QCoro::Task<> login(QString email, QString password);
+    QCoro::Task<> registerAccount(QString email, QString password, QString confirmPassword);
+    QCoro::Task<> forgotPassword(QString email);
+    QCoro::Task<> resetPassword(QString newPassword, QString token);
+    QCoro::Task<> exchangeImpersonation(QString code);
+    QCoro::Task<> applyPairedSession(QJsonObject signIn);
+
+    // Stores the chosen profile. From AuthenticatedNoProfile it asks the cloud for
+    // playlists and moves on to Authenticated or AuthenticatedNoServer; while
+    // Authenticated nothing changes; in any other state nothing is published.
+    QCoro::Task<> selectProfile(QString profileId, QString profileName, bool isKids);
+    // Forgets the chosen profile and returns to the profile picker.
+    QCoro::Task<> switchProfile();
+    // Onboarding finished or skipped.
+    QCoro::Task<> setServerConnected();
+    // Publishes AuthLoading, signs out (also when the cloud cannot be reached), then
+    // publishes Unauthenticated.
+    QCoro::Task<> logout();
+
+    // No state is published afterwards: operations still running end quietly, and
+    // operations started later (a late sign-out from the REST client) do nothing.
+    void close();
+
+signals:
+    void stateChanged();
+    // A profile was chosen or the choice was forgotten: whatever was kept for the
+    // previous profile (the sync service's profile id, the catalogue caches) is stale.
+    // Emitted after the store changed and before the new state is published.
+    void profileSelectionChanged();
+    // The stored sign-in was cleared by a sign-out: everything kept for the account is
+    // stale. Emitted before Unauthenticated is published.
+    void signedOut();
+    // A sign-in (of any kind) succeeded; `otherAccount` tells that it is not the
+    // account this run last served, whose data may still be held. Emitted before
+    // AuthenticatedNoProfile is published.
+    void signedIn(bool otherAccount);
+
+private:
+    enum class Kind { Other, SignIn };
+    // Publishes AuthLoading, awaits `operation` and publishes its answer.
+    QCoro::Task<> run(std::function<QCoro::Task<AuthState>()> operation, Kind kind = Kind::Other);
+    // Records whose account a signed-in state serves; announces a successful sign-in.
+    void noteAccount(const AuthState& state, Kind kind);
+    // After an await: the holder is gone or closed, so the operation ends quietly.
+    static bool isGone(const QPointer<AuthCubit>& self);
+
+    AuthRepository& m_repository;
+    StatePublisher<AuthState> m_publisher;
+    // The account whose data the app may hold; none after a sign-out.
+    std::optional<QString> m_servedUserId;
+};
