@@ -1,6 +1,7 @@
 #include "app/qml_engine_setup.h"
 #include "auth_fixture.h"
 #include "auth_state_printing.h"
+#include "core/content/cloud_content_sync_service.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "support/await.h"
 
@@ -253,6 +254,32 @@ private slots:
         // The next choice addresses the new profile.
         f.choose(QJsonArray());
         QCOMPARE(f.events.mid(2), QStringList({"profileSelectionChanged(profile-1)", "AuthenticatedNoServer"}));
+    }
+
+    // Wired as the service graph wires it: the sync service follows every profile change.
+    void theSyncServiceAddressesTheProfileChosenLast()
+    {
+        CubitFixture f;
+        CloudContentSyncService sync(f.client, f.storage);
+        QObject::connect(
+            &f.cubit, &AuthCubit::profileSelectionChanged, &sync, &CloudContentSyncService::invalidateProfileCache);
+        f.cloud.on("GET", "/profiles/*/favorites", FakeResponse::json(QJsonArray()));
+        f.signIn();
+        f.choose(QJsonArray{playlistJson("pl-1", true)});
+        await(sync.getWatchlist());
+
+        await(f.cubit.switchProfile());
+        await(f.cubit.selectProfile("profile 2", "Sam", true));
+        await(sync.getWatchlist());
+
+        QStringList favoritesPaths;
+        for (const RecordedRequest& request : f.cloud.requests()) {
+            if (request.path.endsWith("/favorites")) {
+                favoritesPaths.append(request.path);
+            }
+        }
+        QCOMPARE(favoritesPaths,
+            QStringList({"/api/v1/profiles/profile-1/favorites", "/api/v1/profiles/profile%202/favorites"}));
     }
 
     void signingOutWorksEvenWhenTheCloudIsUnreachable()
