@@ -7,5 +7,6 @@ tavrin_sources(
     app_update_service.h app_update_service.cpp
     device_info.h
     device_info_service.h device_info_service.cpp
+    catalog_auto_refresh_cloud_setting.h
     user_settings_repository.h user_settings_repository.cpp
 )

@@ -3,6 +3,9 @@
 #include "core/api/api_client.h"
 #include "core/utils/json_parsing.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -10,10 +13,14 @@ namespace {
 const QString settingsPath = u"users/me/settings"_s;
 constexpr QLatin1StringView minutesKey("catalogAutoRefreshMinutes");
 
-// Whole minutes of a number (truncated); anything else is no number.
-std::optional<qint64> minutesIn(const QJsonValue& answer)
+// Whole minutes of a number (truncated, kept within int); anything else is no number.
+std::optional<int> minutesIn(const QJsonValue& answer)
 {
-    return truncateJsonNumber(answer.toObject().value(minutesKey));
+    const std::optional<qint64> minutes = truncateJsonNumber(answer.toObject().value(minutesKey));
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return int(std::clamp<qint64>(*minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -22,13 +29,13 @@ UserSettingsRepository::UserSettingsRepository(ApiClient& client)
     : m_client(client)
 { }
 
-QCoro::Task<std::optional<qint64>> UserSettingsRepository::fetchCatalogAutoRefreshMinutes()
+QCoro::Task<std::optional<int>> UserSettingsRepository::fetchCatalogAutoRefreshMinutes()
 {
     const ApiResponse response = co_await m_client.get(settingsPath);
     co_return minutesIn(response.data);
 }
 
-QCoro::Task<qint64> UserSettingsRepository::updateCatalogAutoRefreshMinutes(qint64 minutes)
+QCoro::Task<int> UserSettingsRepository::updateCatalogAutoRefreshMinutes(int minutes)
 {
     const QJsonObject body{{minutesKey, minutes}}; // not a braced temporary inside co_await (GCC 12)
     const ApiResponse response = co_await m_client.patch(settingsPath, body);

@@ -21,12 +21,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("integer") << QByteArray(R"({"catalogAutoRefreshMinutes": 1440})") << QVariant(qint64(1440));
-        QTest::newRow("fraction truncated")
-            << QByteArray(R"({"catalogAutoRefreshMinutes": 720.9})") << QVariant(qint64(720));
+        QTest::newRow("integer") << QByteArray(R"({"catalogAutoRefreshMinutes": 1440})") << QVariant(1440);
+        QTest::newRow("fraction truncated") << QByteArray(R"({"catalogAutoRefreshMinutes": 720.9})") << QVariant(720);
         QTest::newRow("text") << QByteArray(R"({"catalogAutoRefreshMinutes": "720"})") << QVariant();
         QTest::newRow("missing") << QByteArray(R"({"theme": "dark"})") << QVariant();
         QTest::newRow("empty body") << QByteArray() << QVariant();
+        QTest::newRow("beyond int kept within it")
+            << QByteArray(R"({"catalogAutoRefreshMinutes": 1e12})") << QVariant(std::numeric_limits<int>::max());
     }
     void fetch()
     {
@@ -35,24 +36,24 @@ private slots:
         CloudFixture fixture;
         fixture.cloud.on("GET", settingsPath, answer.isEmpty() ? FakeResponse::empty(200) : FakeResponse::json(answer));
         UserSettingsRepository repository(fixture.client);
-        const std::optional<qint64> minutes = await(repository.fetchCatalogAutoRefreshMinutes());
+        const std::optional<int> minutes = await(repository.fetchCatalogAutoRefreshMinutes());
         QCOMPARE(minutes ? QVariant(*minutes) : QVariant(), expected);
     }
 
     void update_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<qint64>("expected");
-        QTest::newRow("the cloud's value") << QByteArray(R"({"catalogAutoRefreshMinutes": 90})") << qint64(90);
-        QTest::newRow("fraction truncated") << QByteArray(R"({"catalogAutoRefreshMinutes": 59.5})") << qint64(59);
-        QTest::newRow("key missing: what was sent") << QByteArray(R"({"ok": true})") << qint64(60);
-        QTest::newRow("text: what was sent") << QByteArray(R"({"catalogAutoRefreshMinutes": "90"})") << qint64(60);
-        QTest::newRow("empty body: what was sent") << QByteArray() << qint64(60);
+        QTest::addColumn<int>("expected");
+        QTest::newRow("the cloud's value") << QByteArray(R"({"catalogAutoRefreshMinutes": 90})") << 90;
+        QTest::newRow("fraction truncated") << QByteArray(R"({"catalogAutoRefreshMinutes": 59.5})") << 59;
+        QTest::newRow("key missing: what was sent") << QByteArray(R"({"ok": true})") << 60;
+        QTest::newRow("text: what was sent") << QByteArray(R"({"catalogAutoRefreshMinutes": "90"})") << 60;
+        QTest::newRow("empty body: what was sent") << QByteArray() << 60;
     }
     void update()
     {
         QFETCH(QByteArray, answer);
-        QFETCH(qint64, expected);
+        QFETCH(int, expected);
         CloudFixture fixture;
         fixture.cloud.on(
             "PATCH", settingsPath, answer.isEmpty() ? FakeResponse::empty(200) : FakeResponse::json(answer));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/playlists/presentation/cubits/catalog_auto_refresh_cloud_setting.h"
+#include "core/services/catalog_auto_refresh_cloud_setting.h"
 
 #include <QList>
 #include <stdexcept>

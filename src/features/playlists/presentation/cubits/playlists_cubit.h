@@ -9,7 +9,7 @@
 #include "features/playlists/data/playlist_connection_test_result.h"
 #include "features/playlists/data/test_playlist_connection_request.h"
 #include "features/playlists/data/update_playlist_request.h"
-#include "features/playlists/presentation/cubits/catalog_auto_refresh_cloud_setting.h"
+#include "core/services/catalog_auto_refresh_cloud_setting.h"
 #include "features/playlists/presentation/cubits/one_shot_timer.h"
 #include "features/playlists/presentation/cubits/playlists_state.h"
 
