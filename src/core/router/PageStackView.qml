@@ -11,7 +11,11 @@ Item {
     Repeater {
         model: stackView.stack
 
-        delegate: Loader {
+        // Each page is a focus region: in the TV layout the arrow keys never leave
+        // the page the viewer sees for one hidden beneath it.
+        delegate: TvFocusRegion {
+            id: region
+
             required property string routeName
             required property string location
             required property var pathParameters
@@ -25,18 +29,23 @@ Item {
             enabled: isTop
             focus: isTop
 
-            Component.onCompleted: {
-                if (isShell) {
-                    setSource(RoutePageRegistry.shellPageUrl(), {});
-                } else if (routeError.length > 0) {
-                    setSource(RoutePageRegistry.errorPageUrl(), { "errorText": routeError });
-                } else {
-                    setSource(RoutePageRegistry.pageFor(routeName), {
-                        "routeName": routeName,
-                        "location": location,
-                        "pathParameters": pathParameters,
-                        "query": query
-                    });
+            Loader {
+                anchors.fill: parent
+                focus: true
+
+                Component.onCompleted: {
+                    if (region.isShell) {
+                        setSource(RoutePageRegistry.shellPageUrl(), {});
+                    } else if (region.routeError.length > 0) {
+                        setSource(RoutePageRegistry.errorPageUrl(), { "errorText": region.routeError });
+                    } else {
+                        setSource(RoutePageRegistry.pageFor(region.routeName), {
+                            "routeName": region.routeName,
+                            "location": region.location,
+                            "pathParameters": region.pathParameters,
+                            "query": region.query
+                        });
+                    }
                 }
             }
         }

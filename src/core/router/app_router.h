@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/content/location_router.h"
 #include "core/router/auth_redirect.h"
 #include "core/router/page_stack_model.h"
 #include "core/state/qml_singleton_instance.h"
+#include "core/tv/back_navigator.h"
 
 #include <QCoroTask>
 #include <QFuture>
@@ -19,8 +21,9 @@
 // with seven tab branches that each keep their own stack alive, and the
 // authentication redirect that runs before any location is shown and again
 // whenever the authentication state changes (`refresh`).
-class AppRouter : public QObject {
+class AppRouter : public QObject, public BackNavigator, public LocationRouter {
     Q_OBJECT
+    Q_INTERFACES(BackNavigator)
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
@@ -44,9 +47,11 @@ public:
     // Opens the initial location "/" (the splash).
     void start();
 
-    QString location() const;
+    QString location() const override;
     int currentBranch() const { return m_currentBranch; }
-    bool canPop() const;
+    bool canPop() const override;
+    // The back keys of the TV layout close the top page as its back button does.
+    void popPage() override { pop(); }
     PageStackModel* rootStack() const { return m_root; }
     Q_INVOKABLE PageStackModel* branchStack(int branch) const;
     // The page the viewer sees.
@@ -54,7 +59,7 @@ public:
 
     // Replaces the current location; a tab branch's location shows that tab with
     // the location's page stack, leaving the other tabs' stacks as they were.
-    Q_INVOKABLE void go(const QString& location);
+    Q_INVOKABLE void go(const QString& location) override;
     // Stacks a page over the current one.
     Q_INVOKABLE void push(const QString& location);
     // Stacks a page and completes with the result it was popped with (null when it
