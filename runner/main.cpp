@@ -1,8 +1,7 @@
-#include "app/qml_engine_setup.h"
+#include "app/app_main.h"
 #include "linux_platform_services.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <clocale>
@@ -22,12 +21,5 @@ int main(int argc, char* argv[])
     // The host's services must be in place before any app code asks for them.
     registerLinuxPlatformServices();
 
-    QQmlApplicationEngine engine;
-    tavrin::setupQmlEngine(engine);
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(tavrin::rootQmlUrl());
-
-    return QGuiApplication::exec();
+    return tavrin::runApplication(app);
 }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Tavrin
 
+// The main window: the router's pages inside the TV shell, laid out right to left
+// when Arabic is the picked language.
 Window {
     id: window
 
@@ -11,14 +13,23 @@ Window {
     minimumWidth: 360
     minimumHeight: 480
     visible: true
-    title: "Tavrin"
-    color: "#0b0d12"
+    title: Messages.tr.text("appName")
+    color: "#050d22"
 
     // The sizes of every view follow this window.
     Component.onCompleted: TavrinLayoutMetrics.window = window
 
-    SplashPage {
+    LayoutMirroring.enabled: AppShellMetrics.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    TvShell {
         anchors.fill: parent
         focus: true
+        router: AppRouter
+
+        RouterView {
+            anchors.fill: parent
+            focus: true
+        }
     }
 }

@@ -1,5 +1,6 @@
-tavrin_add_test(NAME app.root_qml SOURCES tst_root_qml.cpp LABELS qml LIBRARIES Qt6::Quick)
+tavrin_add_test(NAME app.app_root SOURCES tst_app_root.cpp LIBRARIES tavrin_platform)
+tavrin_add_test(NAME app.app_start SOURCES tst_app_start.cpp LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
+tavrin_add_test(NAME app.app_shell_metrics SOURCES tst_app_shell_metrics.cpp)
 tavrin_add_test(NAME app.runner_smoke SOURCES tst_runner_smoke.cpp LABELS display LIBRARIES X11
     ENVIRONMENT "TAVRIN_IPTV_BINARY=$<TARGET_FILE:tavrin_iptv>")
 add_dependencies(test_app_runner_smoke tavrin_iptv)
-tavrin_add_test(NAME app.app_shell_metrics SOURCES tst_app_shell_metrics.cpp)

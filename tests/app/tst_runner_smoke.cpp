@@ -87,7 +87,7 @@ private slots:
         });
 
         std::optional<Window> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findMappedWindow(display, DefaultRootWindow(display), "Tavrin")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((window = findMappedWindow(display, DefaultRootWindow(display), "Tavrin IPTV")), 30000);
         QCOMPARE(app.state(), QProcess::Running);
 
         sendDeleteWindow(display, *window);

@@ -9,6 +9,7 @@ tavrin_sources(
 )
 tavrin_sources(
     route_page_registry.h route_page_registry.cpp
+    splash_controller.h splash_controller.cpp
 )
 tavrin_qml(
     ErrorScreen.qml

@@ -1,0 +1,77 @@
+#include "app/app_main.h"
+
+#include "app/qml_engine_setup.h"
+#include "core/l10n/messages.h"
+#include "core/localization/locale_controller.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/storage/secure_store_adapter.h"
+#include "core/tv/tv_mode.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+namespace tavrin {
+
+namespace {
+
+// Runs a start-up task to its end on a local event loop, before any window exists.
+void runToEnd(QCoro::Task<> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    auto driver = [](QCoro::Task<> work, bool* finished, QEventLoop* waiting) -> QCoro::Task<> {
+        try {
+            co_await std::move(work);
+        } catch (...) {
+            // The TV-layout flags fall back to the desktop layout; the app starts anyway.
+        }
+        *finished = true;
+        waiting->quit();
+    }(std::move(task), &done, &loop);
+    if (!done) {
+        loop.exec();
+    }
+}
+
+} // namespace
+
+int runApplication(QGuiApplication& app, AppRoot::Options options)
+{
+    {
+        // A store of its own, used once: the layout must be known before the first frame.
+        std::unique_ptr<SecureKeyValueStore> ownStore;
+        SecureKeyValueStore* store = options.store;
+        if (!store) {
+            ownStore = SecureStoreAdapter::createPlatformStorage();
+            store = ownStore.get();
+        }
+        SecureStorageService layoutStorage(*store);
+        runToEnd(TvMode::instance().ensureInitialized(&layoutStorage));
+    }
+
+    AppRoot root(options);
+    root.offerToQml();
+
+    QQmlApplicationEngine engine;
+    setupQmlEngine(engine);
+    engine.load(rootQmlUrl());
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    // The texts follow the picked language; with none picked, the system's.
+    if (Messages* messages = Messages::forEngine(engine)) {
+        auto follow = [messages, &root] {
+            messages->setPickedLanguage(root.localeController().languageCode().value_or(QString()));
+        };
+        QObject::connect(&root.localeController(), &LocaleController::localeChanged, messages, follow);
+        follow();
+    }
+
+    const int result = QGuiApplication::exec();
+    root.dispose();
+    Q_UNUSED(app);
+    return result;
+}
+
+} // namespace tavrin

@@ -1,0 +1,237 @@
+#include "app/app_root.h"
+
+#include "app/app_shell_metrics.h"
+#include "core/api/api_client.h"
+#include "core/content/catalog_content_refresh.h"
+#include "core/content/catalog_refresh_notifier.h"
+#include "core/content/cloud_content_sync_service.h"
+#include "core/content/content_repository_impl.h"
+#include "core/content/watch_progress_refresh_notifier.h"
+#include "core/localization/locale_controller.h"
+#include "core/platform/platform_services.h"
+#include "core/router/app_router.h"
+#include "core/services/app_update_service.h"
+#include "core/services/tmdb_artwork_service.h"
+#include "core/services/user_settings_repository.h"
+#include "core/state/qml_singleton_instance.h"
+#include "core/state/service_offer.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/storage/secure_store_adapter.h"
+#include "core/tv/tv_mode.h"
+#include "features/auth/data/auth_repository.h"
+#include "features/auth/presentation/cubit/auth_cubit.h"
+#include "features/devices/data/device_repository.h"
+#include "features/home/presentation/home_experience_cubit.h"
+#include "features/pairing/data/tv_pairing_service.h"
+#include "features/parental/parental_lock_service.h"
+#include "features/playlists/data/playlists_repository.h"
+#include "features/playlists/presentation/cubits/playlists_cubit.h"
+#include "features/profiles/data/profiles_repository.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcAppRoot, "tavrin.app")
+
+namespace {
+
+// Work started from a signal that nobody awaits: a failure is logged, never thrown
+// out of the event loop.
+template <typename Work> void runDetached(const char* what, Work work)
+{
+    [](const char* label, Work job) -> QCoro::Task<> {
+        try {
+            co_await job();
+        } catch (const std::exception& error) {
+            qCWarning(lcAppRoot) << label << "failed:" << error.what();
+        }
+    }(what, std::move(work));
+}
+
+// One place lists every offer, so offering and withdrawing can never disagree.
+template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit visit)
+{
+    visit(offers.apiClient);
+    visit(offers.secureStorage);
+    visit(offers.authRepository);
+    visit(offers.profilesRepository);
+    visit(offers.playlistsRepository);
+    visit(offers.cloudContentSyncService);
+    visit(offers.contentRepository);
+    visit(offers.appUpdateService);
+    visit(offers.tvPairingService);
+    visit(offers.deviceRepository);
+    visit(offers.parentalLockService);
+    visit(offers.tmdbArtworkService);
+    visit(offers.catalogRefreshNotifier);
+    visit(offers.watchProgressRefreshNotifier);
+    visit(offers.localeController);
+    visit(offers.authCubit);
+    visit(offers.playlistsCubit);
+    visit(offers.homeExperienceCubit);
+}
+
+template <typename T> void offer(T* instance)
+{
+    ServiceOffer<T>::set(instance);
+}
+template <typename T> void withdraw(T* instance)
+{
+    if (ServiceOffer<T>::find() == instance) {
+        ServiceOffer<T>::set(nullptr);
+    }
+}
+
+} // namespace
+
+AppRoot::AppRoot(Options options, QObject* parent)
+    : QObject(parent)
+{
+    initializeDependencies(options);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppRoot::handleApplicationStateChanged);
+}
+
+AppRoot::~AppRoot()
+{
+    dispose();
+    forEachOffer(offers(), [](auto* instance) { withdraw(instance); });
+    // The router and the state holders hear the services they use: they go first.
+    m_appRouter.reset();
+    m_authCubit.reset();
+    m_homeExperienceCubit.reset();
+    m_playlistsCubit.reset();
+}
+
+void AppRoot::initializeDependencies(const Options& options)
+{
+    SecureKeyValueStore* store = options.store;
+    if (!store) {
+        m_ownedStore = SecureStoreAdapter::createPlatformStorage();
+        store = m_ownedStore.get();
+    }
+    m_secureStorage = std::make_unique<SecureStorageService>(*store);
+
+    m_localeController = std::make_unique<LocaleController>(*m_secureStorage);
+    connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::handleLocaleChanged);
+    runDetached("loading the language choice", [controller = m_localeController.get()] { return controller->load(); });
+
+    m_apiClient = std::make_unique<ApiClient>(
+        *m_secureStorage, options.apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : options.apiBaseUrl);
+    m_authRepository = std::make_unique<AuthRepository>(*m_apiClient, *m_secureStorage);
+    m_profilesRepository = std::make_unique<ProfilesRepository>(*m_apiClient);
+    m_playlistsRepository = std::make_unique<PlaylistsRepository>(*m_apiClient);
+    m_authRepository->setPlaylistsRepository(m_playlistsRepository.get());
+
+    m_catalogRefreshNotifier = std::make_unique<CatalogRefreshNotifier>();
+    m_watchProgressRefreshNotifier = std::make_unique<WatchProgressRefreshNotifier>();
+    m_cloudContentSyncService = std::make_unique<CloudContentSyncService>(*m_apiClient, *m_secureStorage);
+    m_contentRepository = std::make_unique<ContentRepositoryImpl>(*m_cloudContentSyncService, *m_apiClient);
+    m_userSettingsRepository = std::make_unique<UserSettingsRepository>(*m_apiClient);
+    m_playlistsCubit
+        = std::make_unique<PlaylistsCubit>(*m_playlistsRepository, *m_secureStorage, *m_userSettingsRepository, [this] {
+              applyCatalogContentRefresh(*m_cloudContentSyncService, *m_contentRepository, *m_catalogRefreshNotifier);
+          });
+    m_homeExperienceCubit = std::make_unique<HomeExperienceCubit>(*m_secureStorage);
+    m_appUpdateService = std::make_unique<AppUpdateService>(*m_apiClient, PlatformServices::instance().packageInfo());
+    m_tvPairingService = std::make_unique<TvPairingService>(*m_apiClient);
+    m_deviceRepository = std::make_unique<DeviceRepository>(*m_apiClient);
+    m_tmdbArtworkService = std::make_unique<TmdbArtworkService>(*m_apiClient);
+    m_parentalLockService = std::make_unique<ParentalLockService>(*m_secureStorage);
+    m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
+    m_authCubit = std::make_unique<AuthCubit>(*m_authRepository);
+
+    // The REST client renews a refused session through the account repository, and
+    // signs the viewer out through the state holder when the cloud refuses the renewal.
+    m_apiClient->setOnRefreshToken([this] { return m_authRepository->refreshTokenOutcome(); });
+    m_apiClient->setOnLogout([this] { runDetached("signing out", [this] { return m_authCubit->logout(); }); });
+
+    // What belongs to one profile or one account is forgotten when that changes.
+    connect(m_authCubit.get(), &AuthCubit::profileSelectionChanged, this, [this] {
+        m_cloudContentSyncService->invalidateProfileCache();
+        emptyCatalogueCaches();
+    });
+    connect(m_authCubit.get(), &AuthCubit::signedOut, this, [this] {
+        m_playlistsCubit->reset();
+        m_cloudContentSyncService->invalidateProfileCache();
+        emptyCatalogueCaches();
+    });
+    connect(m_authCubit.get(), &AuthCubit::signedIn, this, [this](bool otherAccount) {
+        if (otherAccount) {
+            m_playlistsCubit->reset();
+        }
+        m_cloudContentSyncService->invalidateProfileCache();
+        emptyCatalogueCaches();
+    });
+
+    m_appRouter = std::make_unique<AppRouter>(
+        [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
+    connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
+
+    m_shellMetrics = std::make_unique<AppShellMetrics>();
+    m_shellMetrics->setTvLayout(TvMode::instance().isTv());
+    connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
+        [this] { m_shellMetrics->setTvLayout(TvMode::instance().isTv()); });
+}
+
+void AppRoot::emptyCatalogueCaches()
+{
+    m_contentRepository->clearProfileCaches();
+    m_contentRepository->clearDetailCaches();
+    m_contentRepository->invalidatePreviewListCache();
+}
+
+AppRoot::Offers AppRoot::offers() const
+{
+    return Offers{m_apiClient.get(), m_secureStorage.get(), m_authRepository.get(), m_profilesRepository.get(),
+        m_playlistsRepository.get(), m_cloudContentSyncService.get(), m_contentRepository.get(),
+        m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
+        m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
+        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get()};
+}
+
+void AppRoot::offerToQml()
+{
+    forEachOffer(offers(), [](auto* instance) { offer(instance); });
+    QmlSingletonInstance<LocaleController>::set(m_localeController.get());
+    QmlSingletonInstance<AuthCubit>::set(m_authCubit.get());
+    QmlSingletonInstance<HomeExperienceCubit>::set(m_homeExperienceCubit.get());
+    QmlSingletonInstance<AppRouter>::set(m_appRouter.get());
+    QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
+    m_appRouter->start();
+}
+
+void AppRoot::handleLocaleChanged()
+{
+    const std::optional<QString> code = m_localeController->languageCode();
+    m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
+    m_shellMetrics->setPickedLanguage(code.value_or(QString()));
+}
+
+void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive) {
+        m_wasInBackground = true;
+        return;
+    }
+    if (!m_wasInBackground || m_disposed) {
+        return;
+    }
+    m_wasInBackground = false;
+    runDetached("re-evaluating the catalogue schedule",
+        [cubit = m_playlistsCubit.get()] { return cubit->evaluateCatalogAutoRefreshDue(); });
+}
+
+void AppRoot::dispose()
+{
+    if (m_disposed) {
+        return;
+    }
+    m_disposed = true;
+    disconnect(qGuiApp, nullptr, this, nullptr);
+    disconnect(m_localeController.get(), nullptr, this, nullptr);
+    m_playlistsCubit->close();
+    m_homeExperienceCubit->close();
+    m_authCubit->close();
+    m_apiClient->close();
+}

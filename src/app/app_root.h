@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <memory>
+
+class ApiClient;
+class AppRouter;
+class AppShellMetrics;
+class AuthCubit;
+class AuthRepository;
+class HomeExperienceCubit;
+class LocaleController;
+class ParentalLockService;
+class ProfilesRepository;
+class PlaylistsRepository;
+class PlaylistsCubit;
+class SecureKeyValueStore;
+class SecureStorageService;
+class CatalogRefreshNotifier;
+class WatchProgressRefreshNotifier;
+class DeviceRepository;
+class TvPairingService;
+class CloudContentSyncService;
+class ContentRepository;
+class ContentRepositoryImpl;
+class UserSettingsRepository;
+class AppUpdateService;
+class TmdbArtworkService;
+
+// The service graph: every app-wide service, repository, notifier and state holder,
+// built once in a fixed order, owned here for the whole run, offered to QML by type,
+// and closed in order at the end. Building it does no I/O.
+class AppRoot : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        // The keychain items every store of the app addresses; a test hands in its own.
+        SecureKeyValueStore* store = nullptr;
+        QUrl apiBaseUrl;
+    };
+
+    explicit AppRoot(Options options, QObject* parent = nullptr);
+    ~AppRoot() override;
+
+    // What pages may look up by type (ServiceOffer), in the order they are offered.
+    // The user-settings repository and the router stay private to the graph; the
+    // catalogue repository is offered as its interface.
+    struct Offers {
+        ApiClient* apiClient;
+        SecureStorageService* secureStorage;
+        AuthRepository* authRepository;
+        ProfilesRepository* profilesRepository;
+        PlaylistsRepository* playlistsRepository;
+        CloudContentSyncService* cloudContentSyncService;
+        ContentRepository* contentRepository;
+        AppUpdateService* appUpdateService;
+        TvPairingService* tvPairingService;
+        DeviceRepository* deviceRepository;
+        ParentalLockService* parentalLockService;
+        TmdbArtworkService* tmdbArtworkService;
+        CatalogRefreshNotifier* catalogRefreshNotifier;
+        WatchProgressRefreshNotifier* watchProgressRefreshNotifier;
+        LocaleController* localeController;
+        AuthCubit* authCubit;
+        PlaylistsCubit* playlistsCubit;
+        HomeExperienceCubit* homeExperienceCubit;
+    };
+    Offers offers() const;
+
+    // Offers the graph's objects to pages by type (and the view-facing ones to QML as
+    // singletons), then starts the router. The offers are withdrawn when the graph goes.
+    void offerToQml();
+    // Closes the state holders and the REST client; the graph stays allocated until destroyed.
+    void dispose();
+
+    ApiClient& apiClient() const { return *m_apiClient; }
+    SecureStorageService& secureStorage() const { return *m_secureStorage; }
+    LocaleController& localeController() const { return *m_localeController; }
+    AuthRepository& authRepository() const { return *m_authRepository; }
+    AuthCubit& authCubit() const { return *m_authCubit; }
+    PlaylistsCubit& playlistsCubit() const { return *m_playlistsCubit; }
+    HomeExperienceCubit& homeExperienceCubit() const { return *m_homeExperienceCubit; }
+    AppRouter& router() const { return *m_appRouter; }
+    AppShellMetrics& shellMetrics() const { return *m_shellMetrics; }
+
+private:
+    void initializeDependencies(const Options& options);
+    void handleLocaleChanged();
+    void handleApplicationStateChanged(Qt::ApplicationState state);
+    void emptyCatalogueCaches();
+
+    std::unique_ptr<SecureKeyValueStore> m_ownedStore;
+    std::unique_ptr<SecureStorageService> m_secureStorage;
+    std::unique_ptr<LocaleController> m_localeController;
+    std::unique_ptr<ApiClient> m_apiClient;
+    std::unique_ptr<AuthRepository> m_authRepository;
+    std::unique_ptr<ProfilesRepository> m_profilesRepository;
+    std::unique_ptr<PlaylistsRepository> m_playlistsRepository;
+    std::unique_ptr<CatalogRefreshNotifier> m_catalogRefreshNotifier;
+    std::unique_ptr<WatchProgressRefreshNotifier> m_watchProgressRefreshNotifier;
+    std::unique_ptr<CloudContentSyncService> m_cloudContentSyncService;
+    std::unique_ptr<ContentRepositoryImpl> m_contentRepository;
+    std::unique_ptr<UserSettingsRepository> m_userSettingsRepository;
+    std::unique_ptr<PlaylistsCubit> m_playlistsCubit;
+    std::unique_ptr<HomeExperienceCubit> m_homeExperienceCubit;
+    std::unique_ptr<AppUpdateService> m_appUpdateService;
+    std::unique_ptr<TvPairingService> m_tvPairingService;
+    std::unique_ptr<DeviceRepository> m_deviceRepository;
+    std::unique_ptr<TmdbArtworkService> m_tmdbArtworkService;
+    std::unique_ptr<ParentalLockService> m_parentalLockService;
+    std::unique_ptr<AuthCubit> m_authCubit;
+    std::unique_ptr<AppRouter> m_appRouter;
+    std::unique_ptr<AppShellMetrics> m_shellMetrics;
+    bool m_disposed = false;
+    bool m_wasInBackground = false;
+};

@@ -1,0 +1,1 @@
+tavrin_sources(data/device_repository.h)

@@ -1,0 +1,1 @@
+tavrin_sources(data/tv_pairing_service.h)

@@ -1,0 +1,154 @@
+// The service graph on its own (no window): what it offers to pages, and how it
+// wires the account's moments to the holders and caches that depend on them.
+
+#include "app/app_root.h"
+#include "app/app_shell_metrics.h"
+#include "core/api/api_client.h"
+#include "core/content/content_repository_impl.h"
+#include "core/localization/locale_controller.h"
+#include "core/router/app_router.h"
+#include "core/services/tmdb_artwork_service.h"
+#include "core/services/user_settings_repository.h"
+#include "core/state/service_offer.h"
+#include "core/storage/secure_storage_keys.h"
+#include "features/auth/presentation/cubit/auth_cubit.h"
+#include "features/playlists/presentation/cubits/playlists_cubit.h"
+#include "linux_platform_services.h"
+#include "stored_session.h"
+#include "support/await.h"
+#include "support/fake_cloud.h"
+#include "support/memory_secure_store.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace tavrin::test;
+
+namespace {
+
+qsizetype readsOf(const MemorySecureStore& store, QLatin1StringView key)
+{
+    return store.calls().count(QStringLiteral("read:") + key);
+}
+
+} // namespace
+
+class AppRootTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerLinuxPlatformServices(); }
+
+    void offersTheGraphByTypeAndKeepsItsOwnPrivate()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        {
+            AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+            root.offerToQml();
+
+            QCOMPARE(ServiceOffer<ApiClient>::find(), &root.apiClient());
+            QCOMPARE(ServiceOffer<AuthCubit>::find(), &root.authCubit());
+            QCOMPARE(ServiceOffer<PlaylistsCubit>::find(), &root.playlistsCubit());
+            QCOMPARE(ServiceOffer<LocaleController>::find(), &root.localeController());
+            // The catalogue repository is looked up by its interface and is the real one.
+            QVERIFY(dynamic_cast<ContentRepositoryImpl*>(ServiceOffer<ContentRepository>::find()));
+            // Used only inside the graph.
+            QCOMPARE(ServiceOffer<UserSettingsRepository>::find(), nullptr);
+            QCOMPARE(ServiceOffer<AppRouter>::find(), nullptr);
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, ServiceOffer<UserSettingsRepository>::get());
+        }
+        // Pages of a later graph never reach a destroyed one.
+        QCOMPARE(ServiceOffer<ApiClient>::find(), nullptr);
+        QCOMPARE(ServiceOffer<ContentRepository>::find(), nullptr);
+    }
+
+    void signingOutForgetsTheAccountsPlaylistsAndCachedTitles()
+    {
+        FakeCloud cloud;
+        cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{}));
+        cloud.on("GET", "/movies/m1", FakeResponse::json(QJsonObject{{"id", "m1"}, {"name", "Film"}}));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        ContentRepository& catalogue = *root.offers().contentRepository;
+
+        await(root.playlistsCubit().load());
+        QVERIFY(root.playlistsCubit().state().initialised);
+        QVERIFY(await(catalogue.getMovieById("m1")).has_value());
+        QVERIFY(await(catalogue.getMovieById("m1")).has_value());
+        QCOMPARE(cloud.count("GET", "/movies/m1"), 1); // remembered
+
+        await(root.authCubit().logout());
+        QCOMPARE(root.authCubit().state().kind(), AuthStateKind::Unauthenticated);
+        QCOMPARE(root.playlistsCubit().state(), PlaylistsState{});
+        QVERIFY(await(catalogue.getMovieById("m1")).has_value());
+        QCOMPARE(cloud.count("GET", "/movies/m1"), 2); // asked again after sign-out
+        root.dispose();
+    }
+
+    void aRefusedRenewalSignsTheViewerOut()
+    {
+        FakeCloud cloud;
+        cloud.on("GET", "/profiles", FakeResponse::empty(401));
+        cloud.on("POST", "/auth/refresh", FakeResponse::json(QJsonObject{{"code", "REFRESH_TOKEN_INVALID"}}, 401));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+
+        QVERIFY_THROWS_EXCEPTION(ApiError, await(root.apiClient().get("/profiles")));
+        QTRY_COMPARE(root.authCubit().state().kind(), AuthStateKind::Unauthenticated);
+        QVERIFY(!store.contains("access_token"));
+        root.dispose();
+    }
+
+    void everyReturnToTheForegroundReevaluatesTheCatalogueSchedule()
+    {
+        FakeCloud cloud;
+        const QJsonObject activePlaylist{{"id", "p1"}, {"name", "Home"}, {"sourceType", "xtream"},
+            {"serverUrl", "panel.example"}, {"isActive", true}, {"createdAt", "2024-01-01T00:00:00Z"}};
+        cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{activePlaylist}));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+        store.set(SecureStorageKeys::catalogAutoRefreshMinutes, "60");
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        await(root.playlistsCubit().load()); // a schedule exists only for an active playlist
+        QVERIFY(root.playlistsCubit().state().active() && root.playlistsCubit().state().catalogAutoRefreshMinutes > 0);
+        QTest::qWait(20);
+        const auto key = SecureStorageKeys::lastCatalogAutoRefreshAtMs;
+        const qsizetype before = readsOf(store, key);
+
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive); // already in front: nothing
+        QTest::qWait(20);
+        QCOMPARE(readsOf(store, key), before);
+        for (int resume = 1; resume <= 2; ++resume) {
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+            QTRY_COMPARE(readsOf(store, key), before + resume);
+        }
+
+        root.dispose();
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTest::qWait(20);
+        QCOMPARE(readsOf(store, key), before + 2); // a disposed graph no longer listens
+    }
+
+    void pickingArabicTurnsTheTextDirectionAndTheTitleLanguage()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        QVERIFY(!root.shellMetrics().rightToLeft());
+
+        await(root.localeController().setLocale(QLocale(QLocale::Arabic)));
+        QVERIFY(root.shellMetrics().rightToLeft());
+        QCOMPARE(root.offers().tmdbArtworkService->language(), QString("ar"));
+        root.dispose();
+    }
+};
+
+QTEST_MAIN(AppRootTest)
+#include "tst_app_root.moc"

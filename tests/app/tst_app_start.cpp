@@ -1,0 +1,139 @@
+// The app started for real (service graph, main window, router) against the fake
+// cloud, offscreen: where a cold start lands for each kind of stored session.
+
+#include "app/app_root.h"
+#include "app/qml_engine_setup.h"
+#include "core/router/app_router.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/tv/tv_mode.h"
+#include "linux_platform_services.h"
+#include "stored_session.h"
+#include "support/await.h"
+#include "support/fake_cloud.h"
+#include "support/memory_secure_store.h"
+
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace tavrin::test;
+
+namespace {
+
+void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>* out)
+{
+    if (item->objectName() == objectName && item->isVisible()) {
+        out->append(item);
+    }
+    for (auto* child : item->childItems()) {
+        collect(child, objectName, out);
+    }
+}
+
+// The route name of the page the viewer sees.
+QString visiblePageName(QQmlApplicationEngine& engine)
+{
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) {
+        return {};
+    }
+    QList<QQuickItem*> pages;
+    collect(window->contentItem(), QStringLiteral("placeholderPage"), &pages);
+    return pages.isEmpty() ? QString() : pages.first()->property("routeName").toString();
+}
+
+struct RunningApp {
+    explicit RunningApp(MemorySecureStore& store, const QUrl& baseUrl)
+        : root(AppRoot::Options{&store, baseUrl})
+    {
+        root.offerToQml();
+        tavrin::setupQmlEngine(engine);
+        engine.load(tavrin::rootQmlUrl());
+    }
+    ~RunningApp() { root.dispose(); }
+
+    AppRoot root;
+    QQmlApplicationEngine engine;
+};
+
+} // namespace
+
+class AppStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerLinuxPlatformServices(); }
+
+    void buildingTheGraphSendsNothing()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        QTest::qWait(50);
+        QVERIFY(cloud.requests().isEmpty());
+        for (const QString& call : store.calls()) {
+            QVERIFY2(call.startsWith("read:"), qPrintable(call)); // nothing written while building
+        }
+        root.dispose();
+    }
+
+    void signedOutStartLandsOnSignIn_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("desktop") << false << "login";
+        QTest::newRow("tv") << true << "tvPair";
+    }
+
+    void signedOutStartLandsOnSignIn()
+    {
+        QFETCH(bool, tv);
+        QFETCH(QString, page);
+        FakeCloud cloud;
+        MemorySecureStore store;
+        SecureStorageService storage(store);
+        await(TvMode::instance().setTvLayoutEnabled(tv, &storage));
+
+        RunningApp app(store, cloud.baseUrl());
+        QCOMPARE(app.engine.rootObjects().size(), 1);
+        QTRY_COMPARE(app.root.router().location(), QString("/") + (tv ? "tv-pair" : "login"));
+        QTRY_COMPARE(visiblePageName(app.engine), page);
+        QCOMPARE(cloud.count("POST", "/auth/refresh"), 0); // nothing stored: nothing to renew
+
+        await(TvMode::instance().setTvLayoutEnabled(false, &storage));
+    }
+
+    void storedSessionAcceptedByTheCloudLandsOnProfiles()
+    {
+        FakeCloud cloud;
+        cloud.on("POST", "/auth/refresh",
+            FakeResponse::json(QJsonObject{{"accessToken", "new-access"}, {"refreshToken", "new-refresh"}}));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+
+        RunningApp app(store, cloud.baseUrl());
+        QTRY_COMPARE(app.root.router().location(), QString("/profiles"));
+        QTRY_COMPARE(visiblePageName(app.engine), QString("profileSelection"));
+        QCOMPARE(cloud.count("POST", "/auth/refresh"), 1);
+        QCOMPARE(store.value("access_token"), std::optional<QString>("new-access"));
+    }
+
+    void sessionRefusedByTheCloudIsClearedAndLandsOnSignIn()
+    {
+        FakeCloud cloud;
+        cloud.on("POST", "/auth/refresh", FakeResponse::json(QJsonObject{{"code", "REFRESH_TOKEN_INVALID"}}, 401));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+        store.set("installation_id", "install-1");
+
+        RunningApp app(store, cloud.baseUrl());
+        QTRY_COMPARE(app.root.router().location(), QString("/login"));
+        QVERIFY(!store.contains("access_token"));
+        QVERIFY(store.contains("installation_id"));
+    }
+};
+
+QTEST_MAIN(AppStartTest)
+#include "tst_app_start.moc"
