@@ -1,9 +1,9 @@
 #include "auth_fixture.h"
 #include "auth_state_printing.h"
 #include "core/services/device_info_service.h"
-#include "features/player/captured_log.h"
-#include "features/player/next_turn.h"
 #include "support/await.h"
+#include "support/captured_log.h"
+#include "support/next_turn.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>

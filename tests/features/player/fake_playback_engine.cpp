@@ -1,7 +1,7 @@
 #include "features/player/fake_playback_engine.h"
 
 #include "features/player/domain/playback_engine_error.h"
-#include "features/player/next_turn.h"
+#include "support/next_turn.h"
 
 FakePlaybackEngine::~FakePlaybackEngine() = default;
 

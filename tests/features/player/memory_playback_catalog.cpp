@@ -1,6 +1,6 @@
 #include "features/player/memory_playback_catalog.h"
 
-#include "features/player/next_turn.h"
+#include "support/next_turn.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "features/player/recording_playback_sync.h"
 
-#include "features/player/next_turn.h"
+#include "support/next_turn.h"
 
 #include <QCoroFuture>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 // The libmpv player, headless (no picture, null audio), playing media the test made
 // through the fake cloud's stream proxy on loopback.
 
-#include "features/player/captured_log.h"
 #include "features/player/data/mpv_player.h"
 #include "features/player/domain/playback_engine_error.h"
 #include "features/player/test_player_options.h"
 #include "support/await.h"
+#include "support/captured_log.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
 #include "support/test_media.h"

@@ -2,7 +2,6 @@
 // the test made through the fake cloud's stream proxy on loopback.
 
 #include "core/storage/secure_storage_service.h"
-#include "features/player/captured_log.h"
 #include "features/player/data/mpv_player_factory.h"
 #include "features/player/data/video_player_service.h"
 #include "features/player/memory_playback_catalog.h"
@@ -11,6 +10,7 @@
 #include "features/player/recording_playback_sync.h"
 #include "features/player/test_player_options.h"
 #include "support/await.h"
+#include "support/captured_log.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
 #include "support/memory_secure_store.h"

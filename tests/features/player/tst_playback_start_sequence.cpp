@@ -3,7 +3,6 @@
 // catalogue, with short timings.
 
 #include "core/storage/secure_storage_service.h"
-#include "features/player/captured_log.h"
 #include "features/player/data/video_player_service.h"
 #include "features/player/fake_playback_engine.h"
 #include "features/player/memory_playback_catalog.h"
@@ -11,6 +10,7 @@
 #include "features/player/proxy_variant_source.h"
 #include "features/player/recording_playback_sync.h"
 #include "support/await.h"
+#include "support/captured_log.h"
 #include "support/memory_secure_store.h"
 #include "support/test_clock.h"
 
