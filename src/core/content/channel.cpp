@@ -1,5 +1,6 @@
 #include "core/content/channel.h"
 
+#include "core/utils/indexed_json_object.h"
 #include "core/utils/json_record_reader.h"
 
 #include <QHashFunctions>
@@ -32,7 +33,9 @@ std::optional<QStringList> readUrls(const QJsonValue& value)
 
 Channel Channel::fromJson(const QJsonObject& json)
 {
-    const JsonRecordReader fields(json);
+    // About twenty keys are tried, most of them absent: worth indexing the record first.
+    const IndexedJsonObject record(json);
+    const JsonRecordReader fields(record);
     Channel channel;
     channel.id = fields.asText({"id"_L1, "stream_id"_L1}).value_or(QString());
     channel.name = fields.textOnly({"name"_L1, "title"_L1}).value_or(QString());

@@ -1,8 +1,34 @@
 #include "core/content/movie.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The quality named by a label whose letters are upper case or compared without case.
+Quality qualityFromUpperCaseMatch(QStringView label, Qt::CaseSensitivity sensitivity)
+{
+    const auto mentions = [&](QLatin1StringView part) { return label.contains(part, sensitivity); };
+    if (mentions("4K"_L1) || mentions("UHDB"_L1)) {
+        return Quality::fourK;
+    }
+    if (mentions("FHD"_L1) || mentions("1080"_L1)) {
+        return Quality::fullHd;
+    }
+    if (mentions("HD"_L1) || mentions("720"_L1)) {
+        return Quality::hd;
+    }
+    return Quality::sd;
+}
+
+} // namespace
 
 Movie Movie::fromJson(const QJsonObject& json)
 {
@@ -28,17 +54,13 @@ Quality Movie::qualityFromText(const std::optional<QString>& text)
     if (!text) {
         return Quality::sd;
     }
-    const QString upper = text->toUpper();
-    if (upper.contains("4K"_L1) || upper.contains("UHDB"_L1)) {
-        return Quality::fourK;
+    // Outside ASCII, upper-casing and comparing without case differ (a ligature upper-cases
+    // to two letters, the Kelvin sign folds to "k"), so only plain ASCII labels, the usual
+    // ones, are matched without an upper-cased copy.
+    if (isAscii(*text)) {
+        return qualityFromUpperCaseMatch(*text, Qt::CaseInsensitive);
     }
-    if (upper.contains("FHD"_L1) || upper.contains("1080"_L1)) {
-        return Quality::fullHd;
-    }
-    if (upper.contains("HD"_L1) || upper.contains("720"_L1)) {
-        return Quality::hd;
-    }
-    return Quality::sd;
+    return qualityFromUpperCaseMatch(text->toUpper(), Qt::CaseSensitive);
 }
 
 QJsonObject Movie::toJson() const

@@ -31,6 +31,13 @@ std::optional<qint64> parseDecimalInteger(QStringView text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// A whole decimal number between white space.
+std::optional<qint64> parseIntegerText(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : parseDecimalInteger(trimmed);
+}
+
 // A decimal floating-point number: optional sign, digits with an optional
 // fraction (at least one digit in all), optional exponent. Words such as
 // "inf" or "nan", hexadecimal forms and results too large for a double give none.
@@ -141,12 +148,7 @@ std::optional<qint64> parseJsonInt(const QJsonValue& value)
         return fitsInt64(rounded) ? std::optional<qint64>(static_cast<qint64>(rounded)) : std::nullopt;
     }
     if (value.isString()) {
-        const QString text = value.toString();
-        const QStringView trimmed = QStringView(text).trimmed();
-        if (trimmed.isEmpty()) {
-            return std::nullopt;
-        }
-        return parseDecimalInteger(trimmed);
+        return parseIntegerText(value.toString());
     }
     return std::nullopt;
 }
@@ -167,13 +169,14 @@ std::optional<double> parseJsonDouble(const QJsonValue& value)
 
 std::optional<qint64> parseJsonYear(const QJsonValue& value)
 {
-    if (const auto whole = parseJsonInt(value)) {
+    if (!value.isString()) {
+        return parseJsonInt(value);
+    }
+    // One copy of the text serves both readings: a whole number, else a date's leading year.
+    const QString text = value.toString();
+    if (const auto whole = parseIntegerText(text)) {
         return whole;
     }
-    if (!value.isString()) {
-        return std::nullopt;
-    }
-    const QString text = value.toString();
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.size() < 4) {
         return std::nullopt;
@@ -250,6 +253,7 @@ std::optional<QStringList> parseStringListField(const QJsonValue& value)
         }
         // Each part is trimmed, so splitting at the comma alone also drops the blanks after it.
         QStringList result;
+        result.reserve(text.count(u',') + 1);
         qsizetype start = 0;
         while (start <= text.size()) {
             qsizetype comma = text.indexOf(u',', start);

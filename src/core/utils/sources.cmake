@@ -4,6 +4,8 @@ tavrin_sources(
     json_parsing.h json_parsing.cpp
     json_record_reader.h
     indexed_json_object.h
+    json_object_keys.h
+    json_key_shape_cache.h json_key_shape_cache.cpp
     provider_detail_view.h provider_detail_view.cpp
     content_metadata.h content_metadata.cpp
     playlist_metadata_fallback.h playlist_metadata_fallback.cpp

@@ -241,6 +241,10 @@ private slots:
             << QByteArray(R"({"video_quality": 1080})") << QByteArray(R"({"quality": "FHD"})");
         QTest::newRow("quality 720p") << QByteArray(R"({"video_quality": "720p"})")
                                       << QByteArray(R"({"quality": "HD"})");
+        QTest::newRow("quality ligature upper-cases to FHD")
+            << QByteArray(R"({"video_quality": "\ufb00hd"})") << QByteArray(R"({"quality": "FHD"})");
+        QTest::newRow("quality Kelvin sign is not a K")
+            << QByteArray(R"({"video_quality": "4\u212a"})") << QByteArray(R"({"quality": "SD"})");
         QTest::newRow("quality none") << QByteArray(R"({"video_quality": "none"})")
                                       << QByteArray(R"({"quality": "SD"})");
         QTest::newRow("video_quality before quality")

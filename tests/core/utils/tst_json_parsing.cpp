@@ -1,3 +1,4 @@
+#include "core/utils/indexed_json_object.h"
 #include "core/utils/json_parsing.h"
 #include "core/utils/provider_detail_view.h"
 #include "support/json_rows.h"
@@ -288,6 +289,31 @@ private slots:
             QCOMPARE(view.value(QLatin1StringView(key.toLatin1())), merged.value(key));
         }
         QVERIFY(view.value(QLatin1StringView("absent")).isUndefined());
+    }
+
+    // Objects are indexed through the keys of recent objects of the same shape: an object
+    // that differs in a single key, or comes back after many other shapes, must still
+    // answer every key from its own entries.
+    void indexedObjectsOfManyShapes()
+    {
+        QList<QJsonObject> objects{jsonObject(R"({})"), jsonObject(R"({"id": 1, "name": "A"})"),
+            jsonObject(R"({"id": 2, "title": "B"})"), jsonObject(R"({"id": 3, "name": "C"})"),
+            jsonObject(R"({"iD": 4, "name": "D"})"), jsonObject(R"({"name": "E", "id": 5, "url": "u"})")};
+        for (int i = 0; i < 12; ++i) {
+            objects.append(QJsonObject{{QStringLiteral("key%1").arg(i), i}, {QStringLiteral("id"), i}});
+        }
+        objects += objects; // every shape again, after the others pushed it out
+        QStringList everyKey{QStringLiteral("absent")};
+        for (const QJsonObject& object : std::as_const(objects)) {
+            everyKey += object.keys();
+        }
+        for (const QJsonObject& object : std::as_const(objects)) {
+            const IndexedJsonObject indexed(object);
+            for (const QString& key : std::as_const(everyKey)) {
+                const QByteArray latin1 = key.toLatin1();
+                QCOMPARE(indexed.value(QLatin1StringView(latin1)), object.value(key));
+            }
+        }
     }
 };
 
