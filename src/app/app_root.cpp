@@ -18,6 +18,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
+#include "core/utils/detached_task.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/devices/data/device_repository.h"
@@ -35,19 +36,6 @@
 Q_LOGGING_CATEGORY(lcAppRoot, "tavrin.app")
 
 namespace {
-
-// Work started from a signal that nobody awaits: a failure is logged, never thrown
-// out of the event loop.
-template <typename Work> void runDetached(const char* what, Work work)
-{
-    [](const char* label, Work job) -> QCoro::Task<> {
-        try {
-            co_await job();
-        } catch (const std::exception& error) {
-            qCWarning(lcAppRoot) << label << "failed:" << error.what();
-        }
-    }(what, std::move(work));
-}
 
 // One place lists every offer, so offering and withdrawing can never disagree.
 template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit visit)
@@ -114,7 +102,8 @@ void AppRoot::initializeDependencies(const Options& options)
 
     m_localeController = std::make_unique<LocaleController>(*m_secureStorage);
     connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::handleLocaleChanged);
-    runDetached("loading the language choice", [controller = m_localeController.get()] { return controller->load(); });
+    runDetached(lcAppRoot, "loading the language choice",
+        [controller = m_localeController.get()] { return controller->load(); });
 
     m_apiClient = std::make_unique<ApiClient>(
         *m_secureStorage, options.apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : options.apiBaseUrl);
@@ -144,7 +133,8 @@ void AppRoot::initializeDependencies(const Options& options)
     // The REST client renews a refused session through the account repository, and
     // signs the viewer out through the state holder when the cloud refuses the renewal.
     m_apiClient->setOnRefreshToken([this] { return m_authRepository->refreshTokenOutcome(); });
-    m_apiClient->setOnLogout([this] { runDetached("signing out", [this] { return m_authCubit->logout(); }); });
+    m_apiClient->setOnLogout(
+        [this] { runDetached(lcAppRoot, "signing out", [this] { return m_authCubit->logout(); }); });
 
     // What belongs to one profile or one account is forgotten when that changes.
     connect(m_authCubit.get(), &AuthCubit::profileSelectionChanged, this, [this] {
@@ -218,7 +208,7 @@ void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
         return;
     }
     m_wasInBackground = false;
-    runDetached("re-evaluating the catalogue schedule",
+    runDetached(lcAppRoot, "re-evaluating the catalogue schedule",
         [cubit = m_playlistsCubit.get()] { return cubit->evaluateCatalogAutoRefreshDue(); });
 }
 

@@ -1,10 +1,10 @@
 #include "core/router/splash_controller.h"
 
 #include "core/state/qml_singleton_instance.h"
+#include "core/utils/detached_task.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRouter)
 
@@ -18,11 +18,5 @@ void SplashController::checkSession()
     if (!cubit) {
         return;
     }
-    [](QPointer<AuthCubit> holder) -> QCoro::Task<> {
-        try {
-            co_await holder->checkAuthStatus();
-        } catch (const std::exception& error) {
-            qCWarning(lcRouter) << "session check failed:" << error.what();
-        }
-    }(cubit);
+    runDetached(lcRouter, "checking the stored session", [cubit] { return cubit->checkAuthStatus(); });
 }

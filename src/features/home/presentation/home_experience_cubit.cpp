@@ -1,6 +1,7 @@
 #include "features/home/presentation/home_experience_cubit.h"
 
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/detached_task.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -47,16 +48,13 @@ QCoro::Task<> HomeExperienceCubit::setWorkspace(bool workspace)
     co_await m_storage.setHomeExperienceMode(workspace ? workspaceWord : browseWord);
 }
 
-QCoro::Task<> HomeExperienceCubit::toggleBrowseWorkspace() { co_await setWorkspace(!state()); }
+QCoro::Task<> HomeExperienceCubit::toggleBrowseWorkspace()
+{
+    co_await setWorkspace(!state());
+}
 
 void HomeExperienceCubit::toggle()
 {
-    [](HomeExperienceCubit* cubit) -> QCoro::Task<> {
-        try {
-            co_await cubit->toggleBrowseWorkspace();
-        } catch (const std::exception& error) {
-            // The new form stays for this run; the next start reads the previous choice.
-            qCWarning(lcHomeExperience) << "could not store the home mode:" << error.what();
-        }
-    }(this);
+    // On failure the new form stays for this run; the next start reads the previous choice.
+    runDetached(lcHomeExperience, "storing the home mode", [this] { return toggleBrowseWorkspace(); });
 }
