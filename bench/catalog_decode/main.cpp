@@ -7,6 +7,7 @@
 // `movie_data` or the cloud's `tmdbEnrichment`. Then times, over several rounds,
 // parsing alone and parsing plus decoding, and prints both medians and their ratio.
 
+#include "bench_stats.h"
 #include "core/content/channel.h"
 #include "core/content/movie.h"
 
@@ -217,12 +218,6 @@ template <typename Record> QList<Record> decodeAll(const QJsonArray& items)
         records.append(Record::fromJson(item.toObject()));
     }
     return records;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

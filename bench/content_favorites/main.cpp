@@ -8,6 +8,7 @@
 // (reading and parsing the answers) and the repository (decoding 5000 movie records,
 // indexing them and resolving the favorites).
 
+#include "bench_stats.h"
 #include "core/api/api_client.h"
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/content_repository_impl.h"
@@ -92,12 +93,6 @@ QCoro::Task<qsizetype> fetchBytes(QNetworkAccessManager* network, QUrl url)
     QNetworkRequest request(url);
     std::unique_ptr<QNetworkReply> reply(co_await network->get(request));
     co_return reply->readAll().size();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

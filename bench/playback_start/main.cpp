@@ -4,6 +4,7 @@
 //
 // Usage: bench_playback_start [rounds]   (default 7, after one warm-up round each)
 
+#include "bench_stats.h"
 #include "features/player/data/mpv_player.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
@@ -100,20 +101,6 @@ std::optional<CommandTiming> timeMpvCommand(const QUrl& address)
     return timing;
 }
 
-struct Summary {
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Summary summarize(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,9 +134,9 @@ int main(int argc, char** argv)
         }
     }
 
-    const Summary ours = summarize(engine);
-    const Summary wall = summarize(commandWall);
-    const Summary own = summarize(commandOwn);
+    const BenchSummary ours = summarize(engine);
+    const BenchSummary wall = summarize(commandWall);
+    const BenchSummary own = summarize(commandOwn);
     std::printf("playback_start: %ds HLS clip over loopback through the stream-proxy address, %d rounds\n",
         TestMedia::kSeconds, rounds);
     std::printf("  engine (libmpv, vo=null ao=null)      median %7.1f ms  min %7.1f  max %7.1f\n", ours.median,
