@@ -22,7 +22,7 @@ packages=(
     # test media
     ffmpeg
     # fonts, Arabic included
-    fontconfig fonts-dejavu-core fonts-noto-ui-core
+    fontconfig fonts-dejavu-core fonts-noto-ui-core fonts-noto-core fonts-material-design-icons-iconfont
 )
 
 missing=()

@@ -32,4 +32,8 @@ Window {
             focus: true
         }
     }
+
+    ConfirmDialogHost {}
+
+    NoticeHost {}
 }

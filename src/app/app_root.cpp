@@ -19,6 +19,8 @@
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/image_bytes_fetcher.h"
+#include "core/widgets/remote_image.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/devices/data/device_repository.h"
@@ -84,7 +86,9 @@ AppRoot::~AppRoot()
 {
     dispose();
     forEachOffer(offers(), [](auto* instance) { withdraw(instance); });
-    // The router and the state holders hear the services they use: they go first.
+    // The router and the state holders hear the services they use: they go first, after
+    // the picture fetcher that asks the playlists holder for the active playlist.
+    m_imageBytesFetcher.reset();
     m_appRouter.reset();
     m_authCubit.reset();
     m_homeExperienceCubit.reset();
@@ -128,6 +132,9 @@ void AppRoot::initializeDependencies(const Options& options)
     m_tmdbArtworkService = std::make_unique<TmdbArtworkService>(*m_apiClient);
     m_parentalLockService = std::make_unique<ParentalLockService>(*m_secureStorage);
     m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
+    // Remote pictures go through the active playlist's image proxy.
+    m_imageBytesFetcher = std::make_unique<ImageBytesFetcher>(m_apiClient.get());
+    m_imageBytesFetcher->setActivePlaylistProvider([this] { return m_playlistsCubit->state().activeId(); });
     m_authCubit = std::make_unique<AuthCubit>(*m_authRepository);
 
     // The REST client renews a refused session through the account repository, and
@@ -188,6 +195,7 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<HomeExperienceCubit>::set(m_homeExperienceCubit.get());
     QmlSingletonInstance<AppRouter>::set(m_appRouter.get());
     QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
+    RemoteImage::setFetcher(m_imageBytesFetcher.get());
     m_appRouter->start();
 }
 

@@ -27,6 +27,7 @@ class ContentRepositoryImpl;
 class UserSettingsRepository;
 class AppUpdateService;
 class TmdbArtworkService;
+class ImageBytesFetcher;
 
 // The service graph: every app-wide service, repository, notifier and state holder,
 // built once in a fixed order, owned here for the whole run, offered to QML by type,
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<TvPairingService> m_tvPairingService;
     std::unique_ptr<DeviceRepository> m_deviceRepository;
     std::unique_ptr<TmdbArtworkService> m_tmdbArtworkService;
+    std::unique_ptr<ImageBytesFetcher> m_imageBytesFetcher;
     std::unique_ptr<ParentalLockService> m_parentalLockService;
     std::unique_ptr<AuthCubit> m_authCubit;
     std::unique_ptr<AppRouter> m_appRouter;

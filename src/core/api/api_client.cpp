@@ -254,6 +254,7 @@ QCoro::Task<ApiTransport::Outgoing> ApiClient::prepare(ApiRequest request)
     outgoing.method = request.method;
     outgoing.body = encodeBody(request.body);
     outgoing.cancelToken = request.options.cancelToken;
+    outgoing.maxBodyBytes = request.options.maxBodyBytes;
     outgoing.timeouts = {request.options.connectTimeout.value_or(m_defaultTimeouts.connect),
         request.options.sendTimeout.value_or(m_defaultTimeouts.send),
         request.options.receiveTimeout.value_or(m_defaultTimeouts.receive)};

@@ -24,6 +24,8 @@ struct ApiRequestOptions {
     // Added to the client's own headers (or replacing one of the same name).
     QList<QPair<QByteArray, QByteArray>> headers{};
     std::shared_ptr<ApiCancelToken> cancelToken{};
+    // A larger answer is abandoned and fails as a bad response (never retried).
+    std::optional<qint64> maxBodyBytes{};
 };
 
 struct ApiRequest {

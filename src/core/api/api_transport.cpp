@@ -225,8 +225,22 @@ QCoro::Task<ApiResponse> ApiTransport::send(Outgoing outgoing)
         requestSent = true;
         arm(Phase::Receiving);
     });
-    connect(&reply, &QNetworkReply::metaDataChanged, &timer, [&] { arm(Phase::Receiving); });
-    connect(&reply, &QNetworkReply::downloadProgress, &timer, [&] { arm(Phase::Receiving); });
+    // An answer over the size limit is cut off as soon as its size shows: announced or received.
+    bool tooLarge = false;
+    const auto checkSize = [&](qint64 size) {
+        if (outgoing.maxBodyBytes && size > *outgoing.maxBodyBytes && !tooLarge && !endedBy) {
+            tooLarge = true;
+            reply.abort();
+        }
+    };
+    connect(&reply, &QNetworkReply::metaDataChanged, &timer, [&] {
+        arm(Phase::Receiving);
+        checkSize(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(&reply, &QNetworkReply::downloadProgress, &timer, [&](qint64 received) {
+        arm(Phase::Receiving);
+        checkSize(received);
+    });
     connect(&timer, &QTimer::timeout, &timer, [&] { end(timeoutKind(phase)); });
     connect(this, &ApiTransport::abortRequested, &timer, [&] { end(Kind::Cancelled); });
     if (outgoing.cancelToken) {
@@ -242,6 +256,12 @@ QCoro::Task<ApiResponse> ApiTransport::send(Outgoing outgoing)
         const QString message = *endedBy == Kind::Cancelled ? QStringLiteral("The request was cancelled")
                                                             : timeoutMessage(*endedBy, limitOf(phase));
         throw ApiError(*endedBy, message, origin);
+    }
+    if (tooLarge) {
+        ApiResponse response;
+        response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        throw ApiError::badResponse(std::move(response),
+            QStringLiteral("The answer is larger than %1 bytes").arg(*outgoing.maxBodyBytes), origin);
     }
     const QNetworkReply::NetworkError error = reply.error();
     const bool hasStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();

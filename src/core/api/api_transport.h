@@ -9,6 +9,7 @@
 #include <QObject>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class ApiCancelToken;
 class QNetworkAccessManager;
@@ -33,6 +34,8 @@ public:
         Timeouts timeouts;
         std::shared_ptr<ApiCancelToken> cancelToken;
         ApiError::Origin origin;
+        // Answers announced or arriving larger than this are abandoned.
+        std::optional<qint64> maxBodyBytes{};
     };
 
     explicit ApiTransport(QNetworkAccessManager& network, QObject* parent = nullptr);

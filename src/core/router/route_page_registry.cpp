@@ -42,7 +42,7 @@ QUrl RoutePageRegistry::placeholderPage()
 
 QUrl RoutePageRegistry::errorPageUrl()
 {
-    return moduleFile(QStringLiteral("core/router/ErrorScreen.qml"));
+    return moduleFile(QStringLiteral("core/widgets/ErrorScreen.qml"));
 }
 
 QUrl RoutePageRegistry::shellPageUrl()

@@ -12,7 +12,6 @@ tavrin_sources(
     splash_controller.h splash_controller.cpp
 )
 tavrin_qml(
-    ErrorScreen.qml
     PageStackView.qml
     MainShell.qml
     PlaceholderPage.qml

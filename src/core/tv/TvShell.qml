@@ -15,7 +15,8 @@ Item {
     }
 
     TvKeyListener {
-        active: TvMode.isTv
+        // An open dialog takes Back itself: it dismisses the dialog, never the page below.
+        active: TvMode.isTv && !Dialogs.open
         router: shell.router
     }
 }

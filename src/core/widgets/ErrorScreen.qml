@@ -1,23 +1,22 @@
 import QtQuick
+import Tavrin
 
-// The router's page for a location that matches no route.
+// The router's page for a location it cannot show: "Error: " and what went wrong.
 Rectangle {
     id: page
 
     property string errorText
 
     objectName: "errorScreen"
-    color: "#050d22"
+    color: AppTheme.navy
 
-    Text {
+    TavrinText {
         objectName: "errorText"
         anchors.centerIn: parent
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        text: "Error: " + (page.errorText.length > 0 ? page.errorText : "Unknown error")
-        color: "#fdf6e7"
-        font.pixelSize: 18
+        text: Messages.tr.error(page.errorText.length > 0 ? page.errorText : "Unknown error")
+        font: AppTypography.bodyLarge.font
     }
 }

@@ -1,0 +1,11 @@
+import QtQuick
+import Tavrin
+
+// The tile of a live channel of the catalogue; starts its playback.
+ChannelPosterTile {
+    id: tile
+
+    property string channelId
+
+    onActivated: AppRouter.push(TavrinPosters.channelLocation(tile.channelId))
+}

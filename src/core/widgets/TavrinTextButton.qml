@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tavrin
+
+// A flat gold text button (See all, Cancel).
+Button {
+    id: button
+
+    property color textColor: AppTheme.textButtonForeground
+
+    flat: true
+    leftPadding: AppTheme.textButtonPaddingH
+    rightPadding: AppTheme.textButtonPaddingH
+    topPadding: AppTheme.textButtonPaddingV
+    bottomPadding: AppTheme.textButtonPaddingV
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    contentItem: Text {
+        text: button.text
+        textFormat: Text.PlainText
+        color: button.enabled ? button.textColor : AppTheme.dim
+        font: AppTypography.buttonMedium.font
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: AppTheme.buttonRadius
+        color: button.down ? Qt.rgba(1, 1, 1, 0.08) : (button.visualFocus || button.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent")
+        border.width: button.visualFocus ? 2 : 0
+        border.color: AppTheme.gold
+    }
+}

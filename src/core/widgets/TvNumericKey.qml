@@ -1,0 +1,50 @@
+import QtQuick
+import Tavrin
+
+// One key of the on-screen keypad: its icon when it has one, else its label.
+TvFocusControl {
+    id: key
+
+    property string label
+    property string icon
+    property bool accent: false
+    property bool usable: true
+
+    implicitWidth: 54
+    implicitHeight: 54
+    scale: key.focused ? 1.04 : 1
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: 120
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: key.focused ? AppTheme.gold : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.14) : Qt.rgba(0x0A / 255, 0x1A / 255, 0x3C / 255, 0.75))
+        border.width: key.focused ? 2 : 1
+        border.color: key.focused ? "#FFDF7A" : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45) : Qt.rgba(0x2A / 255, 0x4E / 255, 0x9A / 255, 0.45))
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        visible: key.icon.length > 0
+        name: key.icon
+        size: 26
+        mirrorInRightToLeft: true
+        color: key.contentColor
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: key.icon.length === 0
+        text: key.label
+        textFormat: Text.PlainText
+        color: key.contentColor
+        font: AppTypography.headlineSmall.withWeight(700).font
+    }
+
+    readonly property color contentColor: !key.usable ? AppTheme.dim : (key.focused ? AppTheme.navy : (key.accent ? AppTheme.gold : AppTheme.cream))
+}

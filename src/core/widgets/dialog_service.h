@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+// What one confirmation asks.
+struct ConfirmRequest {
+    QString title;
+    QString message;
+    QString confirmLabel;
+    QString cancelLabel;
+    bool destructive = false;
+};
+
+// The app's one confirmation dialog, readable from QML as `Dialogs`. Controllers await
+// `showTvConfirmDialog`, which answers true (confirmed), false (refused) or none
+// (dismissed with Back, Escape or a tap outside). The dialog host of the root window
+// shows the request in front and reports the answer; requests made while one is open
+// wait their turn.
+class DialogService : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Dialogs)
+    QML_SINGLETON
+    Q_PROPERTY(bool open READ isOpen NOTIFY currentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY currentChanged)
+    Q_PROPERTY(QString message READ message NOTIFY currentChanged)
+    Q_PROPERTY(QString confirmLabel READ confirmLabel NOTIFY currentChanged)
+    Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY currentChanged)
+    Q_PROPERTY(bool destructive READ destructive NOTIFY currentChanged)
+
+public:
+    // Not default-constructible, so QML takes the shared instance from `create`.
+    explicit DialogService(QObject* parent);
+    ~DialogService() override;
+
+    // The app-wide instance (made on first use) and its QML face.
+    static DialogService& instance();
+    static DialogService* create(QQmlEngine*, QJSEngine*);
+
+    QCoro::Task<std::optional<bool>> showTvConfirmDialog(ConfirmRequest request);
+
+    // For QML callers: `callback` receives true, false or null.
+    Q_INVOKABLE void confirm(const QString& title, const QString& message, const QString& confirmLabel,
+        const QString& cancelLabel, bool destructive, const QJSValue& callback);
+
+    // The host's report of how the dialog closed.
+    Q_INVOKABLE void accept() { finish(true); }
+    Q_INVOKABLE void reject() { finish(false); }
+    Q_INVOKABLE void dismiss() { finish(std::nullopt); }
+
+    bool isOpen() const { return !m_queue.empty(); }
+    QString title() const { return isOpen() ? m_queue.front()->request.title : QString(); }
+    QString message() const { return isOpen() ? m_queue.front()->request.message : QString(); }
+    QString confirmLabel() const { return isOpen() ? m_queue.front()->request.confirmLabel : QString(); }
+    QString cancelLabel() const { return isOpen() ? m_queue.front()->request.cancelLabel : QString(); }
+    bool destructive() const { return isOpen() && m_queue.front()->request.destructive; }
+
+signals:
+    void currentChanged();
+    // One request closed with its answer.
+    void answered(std::optional<bool> answer);
+
+private:
+    struct Pending {
+        ConfirmRequest request;
+        std::function<void(std::optional<bool>)> onAnswer;
+    };
+
+    void finish(std::optional<bool> answer);
+
+    std::deque<std::shared_ptr<Pending>> m_queue;
+};

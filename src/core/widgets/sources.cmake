@@ -1,0 +1,69 @@
+tavrin_sources(
+    dialog_service.h dialog_service.cpp
+    focus_reveal.h focus_reveal.cpp
+    gradient_box.h gradient_box.cpp
+    image_bytes_fetcher.h image_bytes_fetcher.cpp
+    image_decode_size.h image_decode_size.cpp
+    image_decoder.h image_decoder.cpp
+    keypad_rules.h keypad_rules.cpp
+    loading_status_text.h loading_status_text.cpp
+    notice_service.h notice_service.cpp
+    poster_card_rules.h poster_card_rules.cpp
+    profile_switch_entry.h profile_switch_entry.cpp
+    remote_image.h remote_image.cpp
+    tavrin_posters.h tavrin_posters.cpp
+    tmdb_art_lookup.h tmdb_art_lookup.cpp
+    widgets_logging.h widgets_logging.cpp
+)
+tavrin_qml(
+    AdaptiveActionChip.qml
+    AdaptiveChipGroup.qml
+    AdaptiveSettingsRadioRow.qml
+    AdaptiveSettingsSwitchRow.qml
+    ChannelCard.qml
+    ChannelPosterTile.qml
+    ConfirmDialogHost.qml
+    EmptyState.qml
+    ErrorScreen.qml
+    Icon.qml
+    KidsBlockedOverlay.qml
+    LoadingStatusOverlay.qml
+    LoadingStatusView.qml
+    MovieCard.qml
+    NetworkOrProxyImage.qml
+    NoticeHost.qml
+    PosterCard.qml
+    PosterFallback.qml
+    PosterGrid.qml
+    PosterRail.qml
+    PosterTitleOverlay.qml
+    ProgressStripe.qml
+    RetryingNetworkImage.qml
+    SeriesCard.qml
+    SettingsIconBox.qml
+    SettingsRowBase.qml
+    Spinner.qml
+    SwitchIndicator.qml
+    TavrinBrandMark.qml
+    TavrinFocusable.qml
+    TavrinGlowBackground.qml
+    TavrinHubCard.qml
+    TavrinHubHeader.qml
+    TavrinPrimaryButton.qml
+    TavrinSettingsSection.qml
+    TavrinText.qml
+    TavrinTextButton.qml
+    TmdbListLeading.qml
+    TvActionChip.qml
+    TvDialogButton.qml
+    TvNumericKey.qml
+    TvNumericKeypad.qml
+    TvPageHeader.qml
+    TvSettingsRadioRow.qml
+    TvSettingsRowBase.qml
+    TvSettingsScrollView.qml
+    TvSettingsSwitchRow.qml
+)
+tavrin_resources(
+    assets/tavrin_mark.svg
+)

@@ -1,0 +1,48 @@
+#include "core/widgets/tavrin_posters.h"
+
+#include "core/api/api_url.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/messages.h"
+#include "core/utils/content_metadata.h"
+
+#include <QQmlEngine>
+
+QString TavrinPosters::movieLocation(const QString& movieId)
+{
+    return QStringLiteral("/movies/") + encodeUriComponent(movieId);
+}
+
+QString TavrinPosters::seriesLocation(const QString& seriesId)
+{
+    return QStringLiteral("/series/") + encodeUriComponent(seriesId);
+}
+
+QString TavrinPosters::channelLocation(const QString& channelId)
+{
+    return QStringLiteral("/playback?contentId=") + encodeUriComponent(channelId) + QStringLiteral("&contentType=live");
+}
+
+QString TavrinPosters::yearLine(const QVariant& year)
+{
+    bool ok = false;
+    const qint64 value = year.toLongLong(&ok);
+    return ok && !year.isNull() && value > 0 ? QString::number(value) : QString();
+}
+
+QString TavrinPosters::episodeListSubtitle(
+    const AppLocalizations& texts, qint64 episodeNumber, std::optional<qint64> durationSeconds)
+{
+    const QString label = texts.episodeNumberLabel(episodeNumber);
+    const QString runtime = formatRuntimeCompact(durationSeconds);
+    return runtime.isEmpty() ? label : label + QStringLiteral(" · ") + runtime;
+}
+
+QString TavrinPosters::episodeListSubtitle(qint64 episodeNumber, const QVariant& durationSeconds) const
+{
+    QQmlEngine* engine = qmlEngine(this);
+    Messages* messages = engine ? Messages::forEngine(*engine) : nullptr;
+    bool ok = false;
+    const qint64 seconds = durationSeconds.toLongLong(&ok);
+    const std::optional<qint64> duration = ok && !durationSeconds.isNull() ? std::optional(seconds) : std::nullopt;
+    return messages ? episodeListSubtitle(messages->localizations(), episodeNumber, duration) : QString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class AppLocalizations;
+
+// Where the catalogue's cards lead and the texts they show, readable from QML as
+// `TavrinPosters`: a card's activation pushes the location for its title.
+class TavrinPosters : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // "/movies/<id>", the id encoded as one path segment.
+    Q_INVOKABLE static QString movieLocation(const QString& movieId);
+    Q_INVOKABLE static QString seriesLocation(const QString& seriesId);
+    // The playback page of a live channel.
+    Q_INVOKABLE static QString channelLocation(const QString& channelId);
+    // The release year as the card's second line; empty without a year.
+    Q_INVOKABLE static QString yearLine(const QVariant& year);
+
+    // "Episode 3 · 42m", or "Episode 3" without a known duration.
+    static QString episodeListSubtitle(
+        const AppLocalizations& texts, qint64 episodeNumber, std::optional<qint64> durationSeconds);
+    // The same in the language the view shows.
+    Q_INVOKABLE QString episodeListSubtitle(qint64 episodeNumber, const QVariant& durationSeconds) const;
+};

@@ -1,0 +1,143 @@
+#include "core/widgets/tmdb_art_lookup.h"
+
+#include "core/services/tmdb_artwork_service.h"
+#include "core/state/service_offer.h"
+#include "core/utils/detached_task.h"
+#include "core/widgets/widgets_logging.h"
+
+#include <QPointer>
+
+namespace {
+
+std::optional<qint64> wholeNumber(const QVariant& value)
+{
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok && value.isValid() && !value.isNull() ? std::optional<qint64>(number) : std::nullopt;
+}
+
+QString trimmed(const std::optional<QString>& text)
+{
+    return text ? text->trimmed() : QString();
+}
+
+} // namespace
+
+TmdbArtLookup::TmdbArtLookup(QObject* parent)
+    : QObject(parent)
+{
+    restart();
+}
+
+TmdbArtLookup::TmdbArtLookup(TmdbArtworkService* service, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_serviceGiven(true)
+{
+    restart();
+}
+
+TmdbArtworkService* TmdbArtLookup::service() const
+{
+    return m_serviceGiven ? m_service : ServiceOffer<TmdbArtworkService>::find();
+}
+
+void TmdbArtLookup::setImageUrl(const QString& url)
+{
+    if (m_imageUrl != url) {
+        m_imageUrl = url;
+        emit inputsChanged();
+        restart();
+    }
+}
+
+void TmdbArtLookup::setTitle(const QString& title)
+{
+    if (m_title != title) {
+        m_title = title;
+        emit inputsChanged();
+        restart();
+    }
+}
+
+void TmdbArtLookup::setTmdbId(const QVariant& id)
+{
+    if (m_tmdbId != id) {
+        m_tmdbId = id;
+        emit inputsChanged();
+        // A poster card keeps its look-up when only the id changes; a thumbnail asks again.
+        if (m_mode == Mode::ListThumbnail) {
+            restart();
+        }
+    }
+}
+
+void TmdbArtLookup::setContentType(ContentType type)
+{
+    if (m_contentType != type) {
+        m_contentType = type;
+        emit inputsChanged();
+        if (m_mode == Mode::ListThumbnail) {
+            restart();
+        }
+    }
+}
+
+void TmdbArtLookup::restart()
+{
+    const quint64 generation = ++m_generation;
+    const QString own = m_imageUrl.trimmed();
+    m_currentUrl = m_mode == Mode::Poster ? own : QString();
+    m_settled = m_mode == Mode::Poster && !own.isEmpty();
+    emit resultChanged();
+    // Several inputs usually change together when a delegate is reused: one look-up for all.
+    QMetaObject::invokeMethod(
+        this, [this, generation] { lookUp(generation); }, Qt::QueuedConnection);
+}
+
+void TmdbArtLookup::settle(const QString& url)
+{
+    m_currentUrl = url;
+    m_settled = true;
+    emit resultChanged();
+}
+
+void TmdbArtLookup::lookUp(quint64 generation)
+{
+    if (generation != m_generation) {
+        return;
+    }
+    TmdbArtworkService* tmdb = service();
+    const QString title = m_title.trimmed();
+    if (!tmdb || title.isEmpty() || m_contentType == ContentType::None) {
+        settle(m_imageUrl);
+        return;
+    }
+    std::optional<qint64> year = wholeNumber(m_year);
+    if (!year) {
+        year = TmdbArtworkService::extractYearFromTitle(title);
+    }
+    const TmdbContentType type = m_contentType == ContentType::Movie ? TmdbContentType::movie : TmdbContentType::series;
+    const std::optional<qint64> id = wholeNumber(m_tmdbId);
+    runDetached(lcWidgets, "looking up card artwork",
+        [self = QPointer<TmdbArtLookup>(this), generation, tmdb, title, id, type, year]() -> QCoro::Task<> {
+            TmdbArtwork artwork;
+            bool answered = true;
+            try {
+                artwork = co_await tmdb->resolve(title, id, type, year);
+            } catch (const std::exception&) {
+                answered = false;
+            }
+            // The card went away or shows another title by now: this answer is not its own.
+            if (!self || self->m_generation != generation) {
+                co_return;
+            }
+            const QString poster = answered ? trimmed(artwork.posterUrl) : QString();
+            if (self->m_mode == Mode::Poster) {
+                self->settle(!poster.isEmpty() && poster != self->m_currentUrl ? poster : self->m_imageUrl);
+                co_return;
+            }
+            const QString backdrop = answered ? trimmed(artwork.backdropUrl) : QString();
+            self->settle(!poster.isEmpty() ? poster : !backdrop.isEmpty() ? backdrop : self->m_imageUrl);
+        });
+}
