@@ -18,7 +18,8 @@ Q_LOGGING_CATEGORY(lcFonts, "tavrin.fonts")
 void registerBundledFonts()
 {
     static bool registered = false;
-    if (registered || !qGuiApp) {
+    // Programs without a GUI application (engine-only tests) have no font database.
+    if (registered || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return;
     }
     registered = true;

@@ -33,13 +33,22 @@ TvFocusControl {
 
     // The glow under an enabled button outside the TV look.
     Rectangle {
-        visible: !(button.tv && button.usable) && button.usable
-        x: 4
-        y: 10
-        width: parent.width - 8
-        height: parent.height
-        radius: 14
-        color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18)
+        visible: button.usable && !button.tv
+        x: 8
+        y: parent.height - 6
+        width: parent.width - 16
+        height: 16
+        radius: 8
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.32)
+            }
+            GradientStop {
+                position: 1
+                color: "transparent"
+            }
+        }
     }
 
     DecorationBox {

@@ -33,7 +33,6 @@ TvFocusControl {
         visible: key.icon.length > 0
         name: key.icon
         size: 26
-        mirrorInRightToLeft: true
         color: key.contentColor
     }
 

@@ -23,6 +23,11 @@ void FocusReveal::reveal(QQuickItem* view, QQuickItem* focused)
     if (!delegate || !content) {
         return;
     }
+    // Already wholly in view: the view stays where it is.
+    const QRectF shown = delegate->mapRectToItem(view, QRectF(0, 0, delegate->width(), delegate->height()));
+    if (shown.left() >= 0 && shown.top() >= 0 && shown.right() <= view->width() && shown.bottom() <= view->height()) {
+        return;
+    }
     const QPointF centre = delegate->mapToItem(content, QPointF(delegate->width() / 2, delegate->height() / 2));
     int index = -1;
     QMetaObject::invokeMethod(
