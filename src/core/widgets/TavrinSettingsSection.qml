@@ -44,7 +44,6 @@ Column {
         color: "#0A1A3C"
         border.width: 1
         border.color: "#1F3D85"
-        clip: true
 
         Column {
             id: rowColumn

@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<GalleryTier>("tier");
         QTest::addColumn<QString>("language");
-        for (const char* page : {"kit_cards", "kit_controls", "kit_views"}) {
+        for (const char* page : {"kit_cards", "kit_controls", "kit_views", "kit_settings"}) {
             for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
                 for (const char* language : {"en", "ar"}) {
                     QTest::addRow("%s-%s-%s", page, qPrintable(GalleryWindow::nameOf(tier)), language)
