@@ -135,6 +135,8 @@ void AppRoot::initializeDependencies(const Options& options)
     // Remote pictures go through the active playlist's image proxy.
     m_imageBytesFetcher = std::make_unique<ImageBytesFetcher>(m_apiClient.get());
     m_imageBytesFetcher->setActivePlaylistProvider([this] { return m_playlistsCubit->state().activeId(); });
+    connect(m_playlistsCubit.get(), &PlaylistsCubit::stateChanged, m_imageBytesFetcher.get(),
+        &ImageBytesFetcher::checkActivePlaylist);
     m_authCubit = std::make_unique<AuthCubit>(*m_authRepository);
 
     // The REST client renews a refused session through the account repository, and

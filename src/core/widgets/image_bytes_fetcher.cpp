@@ -82,6 +82,15 @@ QString ImageBytesFetcher::activePlaylistId() const
     return m_activePlaylist ? m_activePlaylist() : QString();
 }
 
+void ImageBytesFetcher::checkActivePlaylist()
+{
+    const QString current = activePlaylistId();
+    if (current != m_lastActivePlaylist) {
+        m_lastActivePlaylist = current;
+        emit activePlaylistChanged();
+    }
+}
+
 bool ImageBytesFetcher::isAllowedAddress(const QString& url)
 {
     return hasNetworkScheme(url) || url.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);

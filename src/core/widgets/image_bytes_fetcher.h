@@ -49,6 +49,9 @@ public:
     // Tells which playlist is active (empty for none); none is assumed without it.
     void setActivePlaylistProvider(std::function<QString()> provider) { m_activePlaylist = std::move(provider); }
     QString activePlaylistId() const;
+    // Called when the playlists may have changed: announces `activePlaylistChanged` when
+    // another playlist (or none) is active now, so pictures load again by the new route.
+    void checkActivePlaylist();
 
     // The picture at `url` by the route the active playlist decides; none when every
     // route failed, the address is blank or refused, or the fetch was cancelled.
@@ -58,6 +61,9 @@ public:
 
     // Whether a picture may be fetched from `url` at all.
     static bool isAllowedAddress(const QString& url);
+
+signals:
+    void activePlaylistChanged();
 
 private:
     QCoro::Task<std::optional<FetchedImage>> fetchViaProxy(
@@ -72,6 +78,7 @@ private:
     ApiClient* m_api;
     Delay& m_delay;
     std::function<QString()> m_activePlaylist;
+    QString m_lastActivePlaylist;
     QNetworkAccessManager m_ownNetwork;
     std::unique_ptr<ApiTransport> m_transport;
 };

@@ -76,6 +76,14 @@ void RemoteImage::setCornerRadius(double radius)
 void RemoteImage::componentComplete()
 {
     QQuickItem::componentComplete();
+    // Another active playlist means another route (and cache) for proxied pictures.
+    if (s_fetcher) {
+        connect(s_fetcher, &ImageBytesFetcher::activePlaylistChanged, this, [this] {
+            if (m_route == Route::NetworkOrProxy) {
+                restart();
+            }
+        });
+    }
     restart();
 }
 

@@ -199,6 +199,21 @@ private slots:
         QVERIFY(fixture.cloud.requests().isEmpty());
     }
 
+    void announcesOnlyAChangeOfTheActivePlaylist()
+    {
+        ImageFixture fixture;
+        int announced = 0;
+        connect(&fixture.fetcher, &ImageBytesFetcher::activePlaylistChanged, this, [&announced] { ++announced; });
+        fixture.fetcher.checkActivePlaylist();
+        fixture.fetcher.checkActivePlaylist();
+        QCOMPARE(announced, 1);
+        fixture.activePlaylist = "pl-2";
+        fixture.fetcher.checkActivePlaylist();
+        fixture.activePlaylist.clear();
+        fixture.fetcher.checkActivePlaylist();
+        QCOMPARE(announced, 3);
+    }
+
     void cancellingAbortsTheRequestInFlight()
     {
         ImageFixture fixture;
