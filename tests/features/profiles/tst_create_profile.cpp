@@ -208,6 +208,20 @@ private slots:
         QCOMPARE(f.cloud.count("POST", "/profiles"), 1);
     }
 
+    void anOutcomeAfterThePageClosedIsDropped()
+    {
+        CreateFixture f;
+        auto form = std::make_unique<CreateProfileForm>(f.repository);
+        f.cloud.hold("POST", "/profiles");
+        form->setName("Dana");
+        form->save();
+        QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
+
+        form.reset();
+        f.cloud.answerAllHeld(FakeResponse::json(profileJson("new", "Dana"), 201));
+        QTest::qWait(200); // the outcome reaches a holder that is gone
+    }
+
     void avatarChoiceStaysInTheTable()
     {
         CreateFixture f;

@@ -121,12 +121,13 @@ private slots:
         f.selection.refreshProfiles();
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 2; }));
 
-        f.cloud.answerHeld(1, FakeResponse::json(QJsonArray{profileJson("new", "Newer")}));
-        QVERIFY(waitUntil([&] { return f.selection.state().status == Status::Loaded; }));
+        // The older answer arrives first and is dropped; the page keeps loading.
         f.cloud.answerHeld(0, FakeResponse::json(QJsonArray{profileJson("old", "Older")}));
-        QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 0; }));
-        QTest::qWait(0);
+        QTest::qWait(200);
+        QCOMPARE(f.selection.state().status, Status::Loading);
 
+        f.cloud.answerHeld(0, FakeResponse::json(QJsonArray{profileJson("new", "Newer")}));
+        QVERIFY(waitUntil([&] { return f.selection.state().status == Status::Loaded; }));
         QCOMPARE(f.selection.state().profiles.size(), 1);
         QCOMPARE(f.selection.state().profiles.first().id, "new");
     }
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
         selection.reset();
         f.cloud.answerAllHeld(FakeResponse::json(QJsonArray{profileJson("p1", "Amy")}));
-        QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 0; }));
+        QTest::qWait(200); // the answer reaches a holder that is gone
     }
 
     void aProfileWithoutPinIsSelectedAtOnce()
@@ -221,8 +222,7 @@ private slots:
         f.cards.cancelPin();
         QVERIFY(!f.cards.prompt().open);
         f.cloud.answerAllHeld(FakeResponse::json(QJsonObject{{"valid", true}}));
-        QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 0; }));
-        QTest::qWait(0);
+        QTest::qWait(200); // the late acceptance arrives
 
         QVERIFY(!f.selected());
         QVERIFY(f.auth.state().is<AuthenticatedNoProfile>());
