@@ -1,5 +1,6 @@
 #include "app/qml_engine_setup.h"
 #include "core/l10n/app_localizations.h"
+#include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "features/auth/auth_fixture.h"
@@ -32,6 +33,8 @@ struct SelectionFixture : AuthFixture {
     AuthCubit auth{AuthFixture::auth};
     ProfileSelectionCubit selection{repository};
     ProfileCardController cards{repository, auth};
+    // Wired to the account state as the app wires it: choosing a profile moves on from here.
+    AppRouter router{[this] { return auth.state().kind(); }, [] { return false; }};
     QList<Status> statuses;
 
     SelectionFixture()
@@ -40,6 +43,8 @@ struct SelectionFixture : AuthFixture {
         await(auth.login(QStringLiteral("viewer@example.com"), QStringLiteral("pw")));
         cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{playlistJson("pl-1", true)}));
         cards.setSelection(&selection);
+        QObject::connect(&auth, &AuthCubit::stateChanged, &router, &AppRouter::refresh);
+        router.start();
         QObject::connect(
             &selection, &ProfileSelectionCubit::stateChanged, [this] { statuses.append(selection.state().status); });
     }
@@ -187,6 +192,7 @@ private slots:
         QVERIFY(!f.selected());
         QCOMPARE(f.cloud.count("GET", "/playlists"), 0);
         QVERIFY(f.auth.state().is<AuthenticatedNoProfile>());
+        QCOMPARE(f.router.location(), "/profiles");
     }
 
     void theRightPinSelectsTheProfile()
@@ -203,7 +209,8 @@ private slots:
         QVERIFY(waitUntil([&] { return f.cards.prompt().hasError(); }));
         f.cards.submitPin("0123");
 
-        QVERIFY(waitUntil([&] { return f.auth.state().is<Authenticated>(); }));
+        QVERIFY(waitUntil([&] { return f.router.location() == "/home"; }));
+        QVERIFY(f.auth.state().is<Authenticated>());
         QVERIFY(!f.cards.prompt().open);
         QCOMPARE(f.store.value(keys::profileId), "p1");
         QCOMPARE(f.store.value(keys::profileName), "Amy");
