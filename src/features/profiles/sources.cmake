@@ -1,4 +1,6 @@
 tavrin_sources(
+    profiles_logging.h
+    profiles_logging.cpp
     data/create_profile_request.h
     data/create_profile_request.cpp
     data/pin_verification_result.h
@@ -10,6 +12,24 @@ tavrin_sources(
     data/profiles_exception.cpp
     data/profiles_repository.h
     data/profiles_repository.cpp
+    presentation/avatar_choice_model.h
+    presentation/avatar_choice_model.cpp
+    presentation/create_profile_form.h
+    presentation/create_profile_form.cpp
+    presentation/pending_work_guard.h
     presentation/profile_avatar.h
     presentation/profile_avatar.cpp
+    presentation/profile_card_controller.h
+    presentation/profile_card_controller.cpp
+    presentation/profile_card_look.h
+    presentation/profile_card_look.cpp
+    presentation/profile_list_model.h
+    presentation/profile_list_model.cpp
+    presentation/profile_pin_prompt_state.h
+    presentation/cubit/create_profile_cubit.h
+    presentation/cubit/create_profile_cubit.cpp
+    presentation/cubit/create_profile_state.h
+    presentation/cubit/profile_selection_cubit.h
+    presentation/cubit/profile_selection_cubit.cpp
+    presentation/cubit/profile_selection_state.h
 )
