@@ -17,4 +17,8 @@ tavrin_sources(
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp
     presentation/widgets/playlist_outcome_message.h presentation/widgets/playlist_outcome_message.cpp
+    domain/playlist_form_input.h domain/playlist_form_input.cpp
+    presentation/playlist_failure_text.h presentation/playlist_failure_text.cpp
+    presentation/playlist_texts.h presentation/playlist_texts.cpp
+    presentation/playlist_tile.h presentation/playlist_tile.cpp
 )

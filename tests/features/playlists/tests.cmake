@@ -4,3 +4,5 @@ tavrin_add_test(NAME features.playlists.schedule SOURCES tst_catalog_auto_refres
 tavrin_add_test(NAME features.playlists.outcome_message SOURCES tst_playlist_outcome_message.cpp)
 tavrin_add_test(NAME features.playlists.repository SOURCES tst_playlists_repository.cpp)
 tavrin_add_test(NAME features.playlists.cubit SOURCES tst_playlists_cubit.cpp playlists_cloud.h playlists_cloud.cpp manual_one_shot_timer.h memory_cloud_setting.h)
+tavrin_add_test(NAME features.playlists.form_input SOURCES tst_playlist_form_input.cpp)
+tavrin_add_test(NAME features.playlists.texts SOURCES tst_playlist_texts.cpp)
