@@ -231,6 +231,23 @@ private slots:
         QCOMPARE(f.requests("POST", "/playlists"), 1);
     }
 
+    void editedPlaylistDeletedElsewhereTurnsIntoAnAddPage()
+    {
+        FormFixture f;
+        f.load({storedXtream(), PlaylistsCloud::record("p2", "m3u", true)});
+        auto& form = f.open("p1");
+        form.setName("Typed");
+        f.playlists.playlists.removeAt(0);
+        tavrin::test::await(f.cubit.load(true));
+        QVERIFY(!form.editing());
+        QVERIFY(!form.keepsStoredPassword());
+        QCOMPARE(form.name(), QStringLiteral("Typed"));
+        form.submit();
+        QTRY_VERIFY(f.closed());
+        QCOMPARE(f.requests("POST", "/playlists"), 1);
+        QCOMPARE(f.requests("PATCH", "/playlists/p1"), 0);
+    }
+
     void failedSaveKeepsThePageAndItsValues()
     {
         FormFixture f;

@@ -153,7 +153,7 @@ void PlaylistFormController::setTesting(bool on)
 
 void PlaylistFormController::submit()
 {
-    if (busy()) {
+    if (busy() || !m_services.playlists) {
         return;
     }
     m_nameError = PlaylistFormInput::nameError(m_input.name);
@@ -173,9 +173,6 @@ QCoro::Task<> PlaylistFormController::runSubmit()
     const PlaylistPageServices services = m_services;
     const PlaylistFormInput input = m_input;
     const std::optional<Playlist> editing = m_editing;
-    if (!services.playlists) {
-        co_return;
-    }
     try {
         if (!editing) {
             CreatePlaylistRequest request = input.createRequest();
@@ -204,7 +201,7 @@ QCoro::Task<> PlaylistFormController::runSubmit()
 
 void PlaylistFormController::testConnection()
 {
-    if (busy()) {
+    if (busy() || !m_services.playlists) {
         return;
     }
     const AppLocalizations l10n = AppLocalizations::of(this);
@@ -227,9 +224,6 @@ QCoro::Task<> PlaylistFormController::runTest()
     const bool savedCredentials = m_input.testsSavedCredentials(editing());
     const QString id = m_editing ? m_editing->id : QString();
     const TestPlaylistConnectionRequest request = m_input.testRequest();
-    if (!services.playlists) {
-        co_return;
-    }
     std::optional<PlaylistConnectionTestResult> result;
     std::exception_ptr failure;
     try {
