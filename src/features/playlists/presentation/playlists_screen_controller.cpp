@@ -130,7 +130,8 @@ QCoro::Task<> PlaylistsScreenController::runAdd()
     if (!router || !cubit) {
         co_return;
     }
-    co_await router->pushForResult(QStringLiteral("/settings/playlists/new"));
+    const QString addPage = QStringLiteral("/settings/playlists/new");
+    co_await router->pushForResult(addPage);
     if (ticket.live()) {
         co_await cubit->load(true);
     }
@@ -161,7 +162,7 @@ void PlaylistsScreenController::activate(const QString& id)
     }
 }
 
-QCoro::Task<bool> PlaylistsScreenController::succeeded(std::function<QCoro::Task<>()> work)
+QCoro::Task<bool> PlaylistsScreenController::succeeded(const Work& work)
 {
     const auto ticket = m_guard.ticket();
     std::exception_ptr failure;
@@ -183,7 +184,7 @@ QCoro::Task<bool> PlaylistsScreenController::succeeded(std::function<QCoro::Task
 QCoro::Task<> PlaylistsScreenController::runActivate(Playlist playlist)
 {
     const PlaylistPageServices services = m_services;
-    const auto activation = [&]() { return services.playlists->activate(playlist.id); };
+    const Work activation = [&]() { return services.playlists->activate(playlist.id); };
     if (!co_await succeeded(activation)) {
         co_return;
     }
@@ -218,7 +219,7 @@ QCoro::Task<> PlaylistsScreenController::runDelete(Playlist playlist)
     if (!ticket.live() || answer != true) {
         co_return;
     }
-    const auto deletion = [&]() { return services.playlists->deletePlaylist(playlist.id); };
+    const Work deletion = [&]() { return services.playlists->deletePlaylist(playlist.id); };
     co_await succeeded(deletion);
 }
 
@@ -231,7 +232,7 @@ QCoro::Task<> PlaylistsScreenController::runTest(Playlist playlist)
 {
     const PlaylistPageServices services = m_services;
     std::optional<PlaylistConnectionTestResult> result;
-    const auto test
+    const Work test
         = [&]() -> QCoro::Task<> { result = co_await services.playlists->testSavedConnection(playlist.id); };
     if (!co_await succeeded(test)) {
         co_return;
@@ -286,7 +287,7 @@ QCoro::Task<> PlaylistsScreenController::runReload(Playlist playlist)
         }
     }
     std::optional<PlaylistCatalogProbeResult> probe;
-    const auto probing = [&]() -> QCoro::Task<> { probe = co_await cubit->probeCatalog(playlist.id, false); };
+    const Work probing = [&]() -> QCoro::Task<> { probe = co_await cubit->probeCatalog(playlist.id, false); };
     const bool probed = co_await succeeded(probing);
     if (!ticket.live()) {
         co_return;

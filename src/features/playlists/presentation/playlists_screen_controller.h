@@ -10,6 +10,7 @@
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 struct Playlist;
 
@@ -78,9 +79,12 @@ private:
     // Starts `action` for the row's playlist; an unknown row does nothing.
     void startRowAction(
         const QString& id, const char* what, QCoro::Task<> (PlaylistsScreenController::*action)(Playlist));
+    // A holder operation a row action awaits. Held in a named local of the action: a
+    // temporary inside a `co_await` expression is what GCC 12 mishandles.
+    using Work = std::function<QCoro::Task<>()>;
     // Awaits `work`; its failure is shown as a notice while the page lives. Completes
     // with whether it succeeded and the page still lives.
-    QCoro::Task<bool> succeeded(std::function<QCoro::Task<>()> work);
+    QCoro::Task<bool> succeeded(const Work& work);
     QCoro::Task<> runAdd();
     QCoro::Task<> runActivate(Playlist playlist);
     QCoro::Task<> runDelete(Playlist playlist);
