@@ -150,6 +150,7 @@ private slots:
         form.setFetchUserAgent("   ");
         form.setFetchReferer(" http://panel.example/ ");
         QCOMPARE(form.showsCredentials(), type == PlaylistSourceType::xtream);
+        QCOMPARE(form.urlLabel(), type == PlaylistSourceType::xtream ? "Server URL" : "Playlist URL");
         form.submit();
         QVERIFY(form.saving());
         QTRY_VERIFY(f.closed());

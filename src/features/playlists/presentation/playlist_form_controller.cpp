@@ -33,6 +33,7 @@ void PlaylistFormController::componentComplete()
 {
     followViewLanguage(this, [this] {
         m_sourceTypes->retranslate();
+        emit inputChanged();
         emit errorsChanged();
     });
 }
@@ -128,6 +129,12 @@ void PlaylistFormController::setFetchReferer(const QString& text)
 void PlaylistFormController::setMakeActive(bool on)
 {
     setInput([&](PlaylistFormInput& input) { input.makeActive = on; });
+}
+
+QString PlaylistFormController::urlLabel() const
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    return showsCredentials() ? l10n.serverUrlLabel() : l10n.playlistUrlLabel();
 }
 
 QString PlaylistFormController::errorText(const std::optional<QString>& key) const

@@ -31,6 +31,8 @@ class PlaylistFormController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString fetchUserAgent READ fetchUserAgent WRITE setFetchUserAgent NOTIFY inputChanged)
     Q_PROPERTY(QString fetchReferer READ fetchReferer WRITE setFetchReferer NOTIFY inputChanged)
     Q_PROPERTY(bool makeActive READ makeActive WRITE setMakeActive NOTIFY inputChanged)
+    // "Server URL" for an Xtream panel, "Playlist URL" for the other kinds.
+    Q_PROPERTY(QString urlLabel READ urlLabel NOTIFY inputChanged)
     // Only Xtream sources have credentials.
     Q_PROPERTY(bool showsCredentials READ showsCredentials NOTIFY inputChanged)
     // Whether the hint "leave blank to keep" belongs under a credential field.
@@ -75,6 +77,7 @@ public:
     bool makeActive() const { return m_input.makeActive; }
     void setMakeActive(bool on);
 
+    QString urlLabel() const;
     bool showsCredentials() const { return m_input.sourceType == PlaylistSourceType::xtream; }
     bool keepsStoredUsername() const { return m_editing && m_editing->hasUsername; }
     bool keepsStoredPassword() const { return m_editing && m_editing->hasPassword; }
