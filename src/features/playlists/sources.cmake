@@ -17,4 +17,18 @@ tavrin_sources(
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp
     presentation/widgets/playlist_outcome_message.h presentation/widgets/playlist_outcome_message.cpp
+    presentation/widgets/auto_refresh_choices_model.h presentation/widgets/auto_refresh_choices_model.cpp
+    presentation/widgets/catalog_auto_refresh_picker.h presentation/widgets/catalog_auto_refresh_picker.cpp
+    domain/playlist_form_input.h domain/playlist_form_input.cpp
+    presentation/screen_prompts.h
+    presentation/page_work_guard.h
+    presentation/playlist_failure_text.h presentation/playlist_failure_text.cpp
+    presentation/playlist_page_services.h presentation/playlist_page_services.cpp
+    presentation/playlist_texts.h presentation/playlist_texts.cpp
+    presentation/view_language.h presentation/view_language.cpp
+    presentation/playlist_tile.h presentation/playlist_tile.cpp
+    presentation/playlist_tiles_model.h presentation/playlist_tiles_model.cpp
+    presentation/playlist_source_types_model.h presentation/playlist_source_types_model.cpp
+    presentation/playlists_screen_controller.h presentation/playlists_screen_controller.cpp
+    presentation/playlist_form_controller.h presentation/playlist_form_controller.cpp
 )

@@ -5,7 +5,7 @@
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "manual_one_shot_timer.h"
 #include "memory_cloud_setting.h"
-#include "playlists_cloud.h"
+#include "playlists_client_fixture.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
@@ -28,15 +28,7 @@ const QString lastRunKey = QStringLiteral("last_catalog_auto_refresh_at_ms");
 
 // The holder over the real repositories, talking to the fake cloud, with the clock
 // and the timer in the test's hands.
-struct Harness {
-    FakeCloud cloud;
-    PlaylistsCloud playlists{cloud};
-    tavrin::test::MemorySecureStore store;
-    tavrin::test::TestClock clock;
-    SecureStorageService storage{store, clock};
-    tavrin::test::RecordingDelay delay{&clock};
-    ApiClient api{storage, cloud.baseUrl(), delay};
-    PlaylistsRepository repository{api};
+struct Harness : PlaylistsClientFixture {
     MemoryCloudSetting cloudSetting;
     ManualOneShotTimer* timer = new ManualOneShotTimer;
     int catalogReloads = 0;
@@ -46,7 +38,6 @@ struct Harness {
 
     Harness()
     {
-        store.set(QStringLiteral("access_token"), QStringLiteral("token"));
         QObject::connect(&cubit, &PlaylistsCubit::stateChanged, [this] { published.append(cubit.state()); });
     }
 

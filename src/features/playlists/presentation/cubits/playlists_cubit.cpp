@@ -3,6 +3,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "features/playlists/data/playlists_exception.h"
 #include "features/playlists/data/playlists_repository.h"
+#include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/widgets/catalog_auto_refresh.h"
 
 #include <QLoggingCategory>
@@ -14,21 +15,6 @@ Q_LOGGING_CATEGORY(lcPlaylists, "tavrin.playlists")
 namespace {
 
 const QString catalogSyncInProgress = QStringLiteral("CATALOG_SYNC_IN_PROGRESS");
-
-// The text a failure is recorded and shown with: a PlaylistsException's message, or
-// the text of any other error.
-QString textForm(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const PlaylistsException& error) {
-        return error.message();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 } // namespace
 
@@ -122,7 +108,7 @@ QCoro::Task<> PlaylistsCubit::load(bool silent)
             if (!activationFailure || !run.live()) {
                 co_return;
             }
-            const QString reason = textForm(activationFailure);
+            const QString reason = playlistFailureText(activationFailure);
             change([&playlists, &reason](PlaylistsState& s) {
                 s.initialised = true;
                 s.loading = false;
@@ -148,7 +134,7 @@ QCoro::Task<> PlaylistsCubit::load(bool silent)
     if (!failure || !run.live()) {
         co_return;
     }
-    const QString reason = textForm(failure);
+    const QString reason = playlistFailureText(failure);
     qCDebug(lcPlaylists) << "Loading the playlists failed:" << reason;
     change([&fetched, &reason](PlaylistsState& s) {
         s.initialised = true;
@@ -212,7 +198,7 @@ void PlaylistsCubit::afterPlaylistMutationKickCloudSync()
 void PlaylistsCubit::recordFailureAndRethrow(const Run& run, std::exception_ptr failure)
 {
     if (run.live()) {
-        const QString reason = textForm(failure);
+        const QString reason = playlistFailureText(failure);
         change([&reason](PlaylistsState& s) {
             s.mutating = false;
             s.errorMessage = reason;
@@ -342,7 +328,7 @@ QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalog(QString id,
         failure = std::current_exception();
     }
     if (!silent && run.live()) {
-        const QString reason = textForm(failure);
+        const QString reason = playlistFailureText(failure);
         change([&reason](PlaylistsState& s) {
             s.catalogProbeLoadingId.reset();
             s.errorMessage = reason;
@@ -371,7 +357,7 @@ QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refresh
             errorText = error.message();
         }
     } catch (...) {
-        errorText = textForm(std::current_exception());
+        errorText = playlistFailureText(std::current_exception());
     }
     if (!silent && run.live()) {
         change([&errorText](PlaylistsState& s) {
@@ -441,7 +427,8 @@ QCoro::Task<> PlaylistsCubit::evaluateCatalogAutoRefreshDue()
     try {
         co_await rescheduleCatalogTimer();
     } catch (...) {
-        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:" << textForm(std::current_exception());
+        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:"
+                             << playlistFailureText(std::current_exception());
     }
 }
 
@@ -534,7 +521,8 @@ QCoro::Task<> PlaylistsCubit::runScheduledCatalogRefresh()
             co_await rescheduleCatalogTimer(catalogAutoRefreshRetryDelay);
         }
     } catch (...) {
-        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:" << textForm(std::current_exception());
+        qCDebug(lcPlaylists) << "Could not re-arm the catalogue auto-refresh:"
+                             << playlistFailureText(std::current_exception());
     }
 }
 

@@ -1,0 +1,126 @@
+#include "features/playlists/domain/playlist_form_input.h"
+
+#include "features/playlists/data/playlist.h"
+
+namespace {
+
+std::optional<QString> trimmedOrNone(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+} // namespace
+
+std::optional<QString> PlaylistFormInput::nameError(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        return QStringLiteral("playlistNameRequired");
+    }
+    if (trimmed.size() > nameMaxLength) {
+        return QStringLiteral("nameTooLong");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PlaylistFormInput::urlError(const QString& url)
+{
+    const QString trimmed = url.trimmed();
+    if (trimmed.isEmpty()) {
+        return QStringLiteral("pleaseEnterUrl");
+    }
+    if (!trimmed.startsWith(QLatin1String("http://")) && !trimmed.startsWith(QLatin1String("https://"))) {
+        return QStringLiteral("urlMustStartWithHttp");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PlaylistFormInput::optionalUrlError(const QString& url)
+{
+    return url.trimmed().isEmpty() ? std::nullopt : urlError(url);
+}
+
+bool PlaylistFormInput::isValid() const
+{
+    return !nameError(name) && !urlError(serverUrl) && !optionalUrlError(epgUrl);
+}
+
+PlaylistFormInput PlaylistFormInput::prefilledFrom(const Playlist& playlist)
+{
+    PlaylistFormInput input;
+    input.name = playlist.name;
+    input.sourceType = playlist.sourceType;
+    input.serverUrl = playlist.serverUrl;
+    input.epgUrl = playlist.epgUrl.value_or(QString());
+    input.fetchUserAgent = playlist.fetchUserAgent.value_or(QString());
+    input.fetchReferer = playlist.fetchReferer.value_or(QString());
+    input.makeActive = playlist.isActive;
+    return input;
+}
+
+CreatePlaylistRequest PlaylistFormInput::createRequest() const
+{
+    const bool xtream = sourceType == PlaylistSourceType::xtream;
+    CreatePlaylistRequest request;
+    request.name = name.trimmed();
+    request.sourceType = sourceType;
+    request.serverUrl = serverUrl.trimmed();
+    // Credentials are sent as typed: blanks may be part of them.
+    if (xtream && !username.isEmpty()) {
+        request.username = username;
+    }
+    if (xtream && !password.isEmpty()) {
+        request.password = password;
+    }
+    request.epgUrl = trimmedOrNone(epgUrl);
+    request.fetchUserAgent = trimmedOrNone(fetchUserAgent);
+    request.fetchReferer = trimmedOrNone(fetchReferer);
+    request.activate = makeActive;
+    return request;
+}
+
+UpdatePlaylistRequest PlaylistFormInput::updateRequest() const
+{
+    const CreatePlaylistRequest fields = createRequest();
+    UpdatePlaylistRequest request;
+    request.name = fields.name;
+    request.sourceType = fields.sourceType;
+    request.serverUrl = fields.serverUrl;
+    request.username = fields.username;
+    request.password = fields.password;
+    // An empty text clears the stored value.
+    request.epgUrl = epgUrl.trimmed();
+    request.fetchUserAgent = fetchUserAgent.trimmed();
+    request.fetchReferer = fetchReferer.trimmed();
+    return request;
+}
+
+TestPlaylistConnectionRequest PlaylistFormInput::testRequest() const
+{
+    const bool xtream = sourceType == PlaylistSourceType::xtream;
+    TestPlaylistConnectionRequest request;
+    request.sourceType = sourceType;
+    request.serverUrl = serverUrl.trimmed();
+    if (xtream) {
+        request.username = trimmedOrNone(username);
+        if (!password.isEmpty()) {
+            request.password = password;
+        }
+    }
+    request.epgUrl = trimmedOrNone(epgUrl);
+    request.fetchUserAgent = trimmedOrNone(fetchUserAgent);
+    request.fetchReferer = trimmedOrNone(fetchReferer);
+    return request;
+}
+
+bool PlaylistFormInput::testsSavedCredentials(bool editing) const
+{
+    return editing && sourceType == PlaylistSourceType::xtream && username.trimmed().isEmpty() && password.isEmpty();
+}
+
+bool PlaylistFormInput::canTest(bool editing) const
+{
+    return sourceType != PlaylistSourceType::xtream || testsSavedCredentials(editing)
+        || (!username.trimmed().isEmpty() && !password.isEmpty());
+}

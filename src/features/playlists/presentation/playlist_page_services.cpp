@@ -1,0 +1,57 @@
+#include "features/playlists/presentation/playlist_page_services.h"
+
+#include "core/content/catalog_content_refresh.h"
+#include "core/content/cloud_content_sync_service.h"
+#include "core/content/content_repository.h"
+#include "core/router/app_router.h"
+#include "core/state/qml_singleton_instance.h"
+#include "core/state/service_offer.h"
+#include "core/storage/secure_storage_service.h"
+#include "features/playlists/presentation/cubits/playlists_cubit.h"
+
+PlaylistPageServices PlaylistPageServices::offered()
+{
+    PlaylistPageServices services;
+    services.playlists = ServiceOffer<PlaylistsCubit>::find();
+    services.storage = ServiceOffer<SecureStorageService>::find();
+    services.prompts = ServiceOffer<ScreenPrompts>::find();
+    services.router = QmlSingletonInstance<AppRouter>::get();
+    services.syncService = ServiceOffer<CloudContentSyncService>::find();
+    services.contentRepository = ServiceOffer<ContentRepository>::find();
+    services.catalogNotifier = ServiceOffer<CatalogRefreshNotifier>::find();
+    return services;
+}
+
+void PlaylistPageServices::notify(const QString& text, NoticeTone tone) const
+{
+    if (prompts) {
+        prompts->showNotice(text, tone);
+    }
+}
+
+QCoro::Task<std::optional<bool>> PlaylistPageServices::confirm(ConfirmPrompt prompt) const
+{
+    if (!prompts) {
+        co_return std::nullopt;
+    }
+    co_return co_await prompts->confirm(std::move(prompt));
+}
+
+QCoro::Task<bool> PlaylistPageServices::reloadAppContent(QObject* page) const
+{
+    if (!syncService || !contentRepository || !catalogNotifier || !router) {
+        co_return true;
+    }
+    // The services outlive the page; this struct, a member of the page, may not.
+    AppRouter* const appRouter = router;
+    const QString shownAt = appRouter->location();
+    CatalogReloadContext context;
+    context.page = page;
+    context.syncService = syncService;
+    context.repository = contentRepository;
+    context.catalogNotifier = catalogNotifier;
+    context.router = router;
+    // The playlist pages sit outside the home route: no home data to reach from here.
+    co_await refreshAppContentAfterCatalogReload(std::move(context));
+    co_return appRouter->location() == shownAt;
+}

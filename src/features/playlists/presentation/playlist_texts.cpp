@@ -1,0 +1,117 @@
+#include "features/playlists/presentation/playlist_texts.h"
+
+#include "core/l10n/app_localizations.h"
+#include "features/playlists/data/playlist_catalog_probe_result.h"
+#include "features/playlists/data/playlist_connection_test_result.h"
+#include "features/playlists/presentation/widgets/playlist_outcome_message.h"
+
+namespace {
+
+struct CountsOfKind {
+    QString label;
+    std::optional<qint64> items;
+    std::optional<qint64> categories;
+};
+
+QList<CountsOfKind> countsByKind(const PlaylistCatalogProbeResult& result, const AppLocalizations& l10n)
+{
+    return {
+        {l10n.contentLive(), result.liveItemCount, result.liveCategoryCount},
+        {l10n.contentMovies(), result.vodItemCount, result.vodCategoryCount},
+        {l10n.contentSeries(), result.seriesItemCount, result.seriesCategoryCount},
+    };
+}
+
+} // namespace
+
+QString playlistSourceTypeLabel(PlaylistSourceType type, const AppLocalizations& l10n)
+{
+    switch (type) {
+    case PlaylistSourceType::m3u:
+        return l10n.sourceM3U();
+    case PlaylistSourceType::xmltv:
+        return l10n.sourceXmltv();
+    case PlaylistSourceType::xtream:
+        break;
+    }
+    return l10n.xtream();
+}
+
+QString playlistSourceTypeIcon(PlaylistSourceType type)
+{
+    switch (type) {
+    case PlaylistSourceType::m3u:
+        return QStringLiteral("playlist_play");
+    case PlaylistSourceType::xmltv:
+        return QStringLiteral("calendar_month");
+    case PlaylistSourceType::xtream:
+        break;
+    }
+    return QStringLiteral("cast_connected");
+}
+
+std::optional<QString> playlistStatChip(const QString& label, std::optional<qint64> itemCount,
+    std::optional<qint64> categoryCount, const AppLocalizations& l10n)
+{
+    if (!itemCount && !categoryCount) {
+        return std::nullopt;
+    }
+    QString chip = label + QStringLiteral(" · ") + QString::number(itemCount ? *itemCount : *categoryCount);
+    if (itemCount && categoryCount) {
+        chip += QStringLiteral("  ·  ") + l10n.chipSublabel(*categoryCount);
+    } else if (categoryCount) {
+        chip += QStringLiteral("  ·  ") + l10n.categoriesNoun();
+    }
+    return chip;
+}
+
+QStringList playlistStatChips(const PlaylistCatalogProbeResult& result, const AppLocalizations& l10n)
+{
+    QStringList chips;
+    for (const auto& kind : countsByKind(result, l10n)) {
+        if (auto chip = playlistStatChip(kind.label, kind.items, kind.categories, l10n)) {
+            chips.append(*chip);
+        }
+    }
+    return chips;
+}
+
+QString catalogProbeDetail(const PlaylistCatalogProbeResult& result, const AppLocalizations& l10n)
+{
+    if (result.ok) {
+        QStringList lines;
+        for (const auto& kind : countsByKind(result, l10n)) {
+            const QString line = l10n.catalogProbeLine(kind.label, kind.items, kind.categories);
+            if (!line.isEmpty()) {
+                lines.append(line);
+            }
+        }
+        if (!lines.isEmpty()) {
+            return lines.join(QStringLiteral(" · "));
+        }
+    }
+    const PlaylistOutcomeMessage outcome = PlaylistOutcomeMessage::of(result.ok, result.message);
+    switch (outcome.kind) {
+    case PlaylistOutcomeMessage::Kind::CloudMessage:
+        return l10n.resolvePlaylistError(outcome.message);
+    case PlaylistOutcomeMessage::Kind::Succeeded:
+        return l10n.ok();
+    case PlaylistOutcomeMessage::Kind::Failed:
+        break;
+    }
+    return l10n.probeFailed();
+}
+
+QString connectionTestNotice(const PlaylistConnectionTestResult& result, const AppLocalizations& l10n)
+{
+    const PlaylistOutcomeMessage outcome = PlaylistOutcomeMessage::of(result.ok, result.message);
+    switch (outcome.kind) {
+    case PlaylistOutcomeMessage::Kind::CloudMessage:
+        return l10n.resolvePlaylistError(outcome.message);
+    case PlaylistOutcomeMessage::Kind::Succeeded:
+        return l10n.connectionOk();
+    case PlaylistOutcomeMessage::Kind::Failed:
+        break;
+    }
+    return l10n.playlistErrorRequestFailed();
+}

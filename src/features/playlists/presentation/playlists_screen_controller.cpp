@@ -1,0 +1,332 @@
+#include "features/playlists/presentation/playlists_screen_controller.h"
+
+#include "core/api/api_url.h"
+#include "core/l10n/app_localizations.h"
+#include "core/router/app_router.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/utils/detached_task.h"
+#include "features/playlists/presentation/cubits/playlists_cubit.h"
+#include "features/playlists/presentation/playlist_failure_text.h"
+#include "features/playlists/presentation/playlist_texts.h"
+#include "features/playlists/presentation/view_language.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlaylists)
+
+using namespace std::chrono_literals;
+
+PlaylistsScreenController::PlaylistsScreenController(QObject* parent)
+    : PlaylistsScreenController(PlaylistPageServices::offered(), parent)
+{ }
+
+PlaylistsScreenController::PlaylistsScreenController(PlaylistPageServices services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_tiles(new PlaylistTilesModel(this))
+{
+    m_catalogWorkTick.setInterval(1s);
+    connect(&m_catalogWorkTick, &QTimer::timeout, this, &PlaylistsScreenController::catalogWorkChanged);
+    if (m_services.playlists) {
+        connect(m_services.playlists, &PlaylistsCubit::stateChanged, this, &PlaylistsScreenController::rebuild);
+    }
+    rebuild();
+}
+
+PlaylistsScreenController::~PlaylistsScreenController() = default;
+
+void PlaylistsScreenController::componentComplete()
+{
+    followViewLanguage(this, [this] { rebuild(); });
+    // Now formatted in the view's language.
+    rebuild();
+}
+
+void PlaylistsScreenController::rebuild()
+{
+    QList<PlaylistTile> tiles;
+    if (m_services.playlists) {
+        const PlaylistsState& state = m_services.playlists->state();
+        const AppLocalizations l10n = AppLocalizations::of(this);
+        for (const Playlist& playlist : state.playlists) {
+            const auto probe = state.catalogProbes.value(playlist.id);
+            tiles.append(PlaylistTile::of(playlist, probe.get(), state.catalogProbeLoadingId == playlist.id, l10n));
+        }
+    }
+    m_tiles->setTiles(std::move(tiles));
+    emit viewChanged();
+}
+
+PlaylistsScreenController::ViewCase PlaylistsScreenController::view() const
+{
+    if (!m_services.playlists) {
+        return ViewCase::Empty;
+    }
+    const PlaylistsState& state = m_services.playlists->state();
+    if (!state.isEmpty()) {
+        return ViewCase::List;
+    }
+    if (state.loading) {
+        return ViewCase::Loading;
+    }
+    return state.errorMessage ? ViewCase::Error : ViewCase::Empty;
+}
+
+QString PlaylistsScreenController::errorText() const
+{
+    if (!m_services.playlists || !m_services.playlists->state().errorMessage) {
+        return {};
+    }
+    return AppLocalizations::of(this).resolvePlaylistError(*m_services.playlists->state().errorMessage);
+}
+
+bool PlaylistsScreenController::hasActive() const
+{
+    return m_services.playlists && m_services.playlists->state().active().has_value();
+}
+
+int PlaylistsScreenController::catalogWorkSeconds() const
+{
+    return catalogWorkRunning() ? static_cast<int>(m_catalogWorkClock.elapsed() / 1000) : 0;
+}
+
+std::optional<Playlist> PlaylistsScreenController::playlist(const QString& id) const
+{
+    if (const PlaylistTile* tile = m_tiles->find(id)) {
+        return tile->playlist;
+    }
+    return std::nullopt;
+}
+
+void PlaylistsScreenController::showFailure(std::exception_ptr failure) const
+{
+    m_services.notify(AppLocalizations::of(this).resolvePlaylistError(playlistFailureText(failure)));
+}
+
+void PlaylistsScreenController::refreshList()
+{
+    if (PlaylistsCubit* cubit = m_services.playlists) {
+        runDetached(lcPlaylists, "reloading the playlists", [cubit] { return cubit->load(true); });
+    }
+}
+
+void PlaylistsScreenController::retry()
+{
+    if (PlaylistsCubit* cubit = m_services.playlists) {
+        runDetached(lcPlaylists, "loading the playlists", [cubit] { return cubit->load(false); });
+    }
+}
+
+void PlaylistsScreenController::addPlaylist()
+{
+    runDetached(lcPlaylists, "adding a playlist", [this] { return runAdd(); });
+}
+
+QCoro::Task<> PlaylistsScreenController::runAdd()
+{
+    const auto ticket = m_guard.ticket();
+    AppRouter* const router = m_services.router;
+    PlaylistsCubit* const cubit = m_services.playlists;
+    if (!router || !cubit) {
+        co_return;
+    }
+    const QString addPage = QStringLiteral("/settings/playlists/new");
+    co_await router->pushForResult(addPage);
+    if (ticket.live()) {
+        co_await cubit->load(true);
+    }
+}
+
+void PlaylistsScreenController::openRow(const QString& id)
+{
+    if (const auto row = playlist(id); row && row->isActive) {
+        edit(id);
+    } else {
+        activate(id);
+    }
+}
+
+void PlaylistsScreenController::startRowAction(
+    const QString& id, const char* what, QCoro::Task<> (PlaylistsScreenController::*action)(Playlist))
+{
+    // Rows exist only while the holder does.
+    if (auto row = playlist(id)) {
+        runDetached(lcPlaylists, what, [this, action, row = *row] { return (this->*action)(row); });
+    }
+}
+
+void PlaylistsScreenController::activate(const QString& id)
+{
+    if (const auto row = playlist(id); row && !row->isActive) {
+        startRowAction(id, "activating a playlist", &PlaylistsScreenController::runActivate);
+    }
+}
+
+QCoro::Task<bool> PlaylistsScreenController::succeeded(const Work& work)
+{
+    const auto ticket = m_guard.ticket();
+    std::exception_ptr failure;
+    try {
+        co_await work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!ticket.live()) {
+        co_return false;
+    }
+    if (failure) {
+        showFailure(failure);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> PlaylistsScreenController::runActivate(Playlist playlist)
+{
+    const PlaylistPageServices services = m_services;
+    const Work activation = [&]() { return services.playlists->activate(playlist.id); };
+    if (!co_await succeeded(activation)) {
+        co_return;
+    }
+    services.notify(AppLocalizations::of(this).switchedToPlaylist(playlist.name));
+    co_await services.reloadAppContent(this);
+}
+
+void PlaylistsScreenController::edit(const QString& id)
+{
+    if (m_services.router) {
+        m_services.router->push(QStringLiteral("/settings/playlists/") + encodeUriComponent(id));
+    }
+}
+
+void PlaylistsScreenController::deletePlaylist(const QString& id)
+{
+    startRowAction(id, "deleting a playlist", &PlaylistsScreenController::runDelete);
+}
+
+QCoro::Task<> PlaylistsScreenController::runDelete(Playlist playlist)
+{
+    const auto ticket = m_guard.ticket();
+    const PlaylistPageServices services = m_services;
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    ConfirmPrompt prompt;
+    prompt.title = l10n.deletePlaylistTitle(playlist.name);
+    prompt.message = l10n.deletePlaylistBody();
+    prompt.confirmLabel = l10n.delete_();
+    prompt.cancelLabel = l10n.cancel();
+    prompt.destructive = true;
+    const std::optional<bool> answer = co_await services.confirm(std::move(prompt));
+    if (!ticket.live() || answer != true) {
+        co_return;
+    }
+    const Work deletion = [&]() { return services.playlists->deletePlaylist(playlist.id); };
+    co_await succeeded(deletion);
+}
+
+void PlaylistsScreenController::testConnection(const QString& id)
+{
+    startRowAction(id, "testing a playlist", &PlaylistsScreenController::runTest);
+}
+
+QCoro::Task<> PlaylistsScreenController::runTest(Playlist playlist)
+{
+    const PlaylistPageServices services = m_services;
+    std::optional<PlaylistConnectionTestResult> result;
+    const Work test
+        = [&]() -> QCoro::Task<> { result = co_await services.playlists->testSavedConnection(playlist.id); };
+    if (!co_await succeeded(test)) {
+        co_return;
+    }
+    services.notify(connectionTestNotice(*result, AppLocalizations::of(this)),
+        result->ok ? NoticeTone::Success : NoticeTone::Failure);
+}
+
+void PlaylistsScreenController::reloadActiveCatalog()
+{
+    const auto active = m_services.playlists ? m_services.playlists->state().active() : std::nullopt;
+    if (!active) {
+        m_services.notify(AppLocalizations::of(this).noActivePlaylistToProbe());
+        return;
+    }
+    reloadCatalog(active->id);
+}
+
+void PlaylistsScreenController::reloadCatalog(const QString& id)
+{
+    startRowAction(id, "reloading a playlist's catalogue", &PlaylistsScreenController::runReload);
+}
+
+void PlaylistsScreenController::beginCatalogWork()
+{
+    if (m_catalogWorkCount++ == 0) {
+        m_catalogWorkClock.start();
+        m_catalogWorkTick.start();
+    }
+    emit catalogWorkChanged();
+}
+
+void PlaylistsScreenController::endCatalogWork()
+{
+    if (--m_catalogWorkCount == 0) {
+        m_catalogWorkTick.stop();
+    }
+    emit catalogWorkChanged();
+}
+
+QCoro::Task<> PlaylistsScreenController::runReload(Playlist playlist)
+{
+    const auto ticket = m_guard.ticket();
+    const PlaylistPageServices services = m_services;
+    PlaylistsCubit* const cubit = services.playlists;
+    beginCatalogWork();
+    // The holder records a failed import in its state and marks the row meanwhile.
+    if (playlist.sourceType == PlaylistSourceType::xtream) {
+        co_await cubit->refreshCloudCatalog(playlist.id, true, false);
+        if (!ticket.live()) {
+            co_return;
+        }
+    }
+    std::optional<PlaylistCatalogProbeResult> probe;
+    const Work probing = [&]() -> QCoro::Task<> { probe = co_await cubit->probeCatalog(playlist.id, false); };
+    const bool probed = co_await succeeded(probing);
+    if (!ticket.live()) {
+        co_return;
+    }
+    endCatalogWork();
+    if (!probed) {
+        co_return;
+    }
+
+    if (probe->ok) {
+        try {
+            co_await cubit->noteCatalogAutoRefreshCompleted();
+        } catch (...) {
+            qCDebug(lcPlaylists) << "Could not record the catalogue reload:"
+                                 << playlistFailureText(std::current_exception());
+        }
+        if (!ticket.live()) {
+            co_return;
+        }
+        const bool stillShown = co_await services.reloadAppContent(this);
+        if (!stillShown || !ticket.live()) {
+            co_return;
+        }
+    }
+
+    bool reportSuccess = true;
+    if (services.storage) {
+        try {
+            reportSuccess = co_await services.storage->getNotifPlaylistReload();
+        } catch (...) {
+            // An unreadable preference counts as its default: on.
+        }
+    }
+    if (!ticket.live()) {
+        co_return;
+    }
+    if (!probe->ok || reportSuccess) {
+        const AppLocalizations l10n = AppLocalizations::of(this);
+        services.notify(l10n.playlistProbeSnack(playlist.name, catalogProbeDetail(*probe, l10n)),
+            probe->ok ? NoticeTone::Success : NoticeTone::Failure);
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "features/playlists/presentation/page_work_guard.h"
+#include "features/playlists/presentation/playlist_page_services.h"
+#include "features/playlists/presentation/playlist_tiles_model.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+struct Playlist;
+
+// The playlists page: the account's sources from the playlists holder with their
+// catalogue summaries, and the row and page actions (activate, edit, delete, test,
+// reload the catalogue, add). Every action reports through a notice; none blocks the
+// page, and a catalogue reload publishes how long it has been running.
+class PlaylistsScreenController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(PlaylistTilesModel* playlists READ playlists CONSTANT)
+    Q_PROPERTY(ViewCase view READ view NOTIFY viewChanged)
+    // The failed load's message, for the error view.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
+    Q_PROPERTY(bool hasActive READ hasActive NOTIFY viewChanged)
+    Q_PROPERTY(bool catalogWorkRunning READ catalogWorkRunning NOTIFY catalogWorkChanged)
+    Q_PROPERTY(int catalogWorkSeconds READ catalogWorkSeconds NOTIFY catalogWorkChanged)
+
+public:
+    // What the page body shows; the first case that applies wins.
+    enum class ViewCase {
+        Loading, // a load runs and there is nothing to show yet
+        Error, // the load failed and there is nothing to show
+        Empty, // the account has no playlists
+        List,
+    };
+    Q_ENUM(ViewCase)
+
+    explicit PlaylistsScreenController(QObject* parent = nullptr);
+    explicit PlaylistsScreenController(PlaylistPageServices services, QObject* parent = nullptr);
+    ~PlaylistsScreenController() override;
+
+    PlaylistTilesModel* playlists() const { return m_tiles; }
+    ViewCase view() const;
+    QString errorText() const;
+    bool hasActive() const;
+    bool catalogWorkRunning() const { return m_catalogWorkCount > 0; }
+    int catalogWorkSeconds() const;
+
+    // The list pulled down, or the refresh action: a load without the loading view.
+    Q_INVOKABLE void refreshList();
+    // The error view's retry: a load with the loading view.
+    Q_INVOKABLE void retry();
+    // Opens the add page; the list reloads when it closes.
+    Q_INVOKABLE void addPlaylist();
+    // A tap on a row edits the active playlist and activates any other.
+    Q_INVOKABLE void openRow(const QString& id);
+    Q_INVOKABLE void activate(const QString& id);
+    Q_INVOKABLE void edit(const QString& id);
+    // Asks first; only an explicit yes deletes.
+    Q_INVOKABLE void deletePlaylist(const QString& id);
+    Q_INVOKABLE void testConnection(const QString& id);
+    // Xtream: the cloud imports the catalogue again first. Then the probe.
+    Q_INVOKABLE void reloadCatalog(const QString& id);
+    Q_INVOKABLE void reloadActiveCatalog();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+signals:
+    void viewChanged();
+    void catalogWorkChanged();
+
+private:
+    // Starts `action` for the row's playlist; an unknown row does nothing.
+    void startRowAction(
+        const QString& id, const char* what, QCoro::Task<> (PlaylistsScreenController::*action)(Playlist));
+    // A holder operation a row action awaits. Held in a named local of the action: a
+    // temporary inside a `co_await` expression is what GCC 12 mishandles.
+    using Work = std::function<QCoro::Task<>()>;
+    // Awaits `work`; its failure is shown as a notice while the page lives. Completes
+    // with whether it succeeded and the page still lives.
+    QCoro::Task<bool> succeeded(const Work& work);
+    QCoro::Task<> runAdd();
+    QCoro::Task<> runActivate(Playlist playlist);
+    QCoro::Task<> runDelete(Playlist playlist);
+    QCoro::Task<> runTest(Playlist playlist);
+    QCoro::Task<> runReload(Playlist playlist);
+
+    std::optional<Playlist> playlist(const QString& id) const;
+    void showFailure(std::exception_ptr failure) const;
+    void rebuild();
+    void beginCatalogWork();
+    void endCatalogWork();
+
+    PlaylistPageServices m_services;
+    PlaylistTilesModel* m_tiles;
+    PageWorkGuard m_guard;
+    int m_catalogWorkCount = 0;
+    QElapsedTimer m_catalogWorkClock;
+    QTimer m_catalogWorkTick;
+};
