@@ -34,12 +34,18 @@ struct PlaybackControllerFixture {
     tavrin::test::RecordingDelay delay;
     int watchProgressRaises = 0;
 
-    std::unique_ptr<PlaybackController> open(const QString& location, PlaybackController::Timings timings = {})
+    std::unique_ptr<PlaybackController> make(PlaybackController::Timings timings = {})
     {
-        auto controller = std::make_unique<PlaybackController>(
+        return std::make_unique<PlaybackController>(
             PlaybackController::Services{catalog, sync, storage, [this] { ++watchProgressRaises; }, engines, apiBaseUrl,
                 keepAwake, clipboard, volume, delay},
             timings);
+    }
+
+    // A controller started on `location`, as the page starts it.
+    std::unique_ptr<PlaybackController> open(const QString& location, PlaybackController::Timings timings = {})
+    {
+        auto controller = make(timings);
         controller->setLocation(location);
         controller->start();
         return controller;
