@@ -20,6 +20,9 @@ class PlayerControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The requests sent to the fake players finish on a later turn: let them, so nothing is left suspended.
+    void cleanup() { QTest::qWait(1); }
+
     void keys_data()
     {
         QTest::addColumn<int>("key");
