@@ -33,6 +33,7 @@ public:
     void selectTrack(PlaybackTrack::Kind kind, std::optional<int> id) override;
     void selectAutomaticTrack(PlaybackTrack::Kind kind) override;
     void setVolume(double level) override { volume = level; }
+    void setKeepAspect(bool keep) override { keepAspect = keep; }
 
     // What the engine reports, each with its signal.
     void reportPlaying(bool playing);
@@ -53,6 +54,7 @@ public:
     // Track choices as "<kind> <id>", "<kind> no" or "<kind> auto", kind being video, audio or sub.
     QStringList trackSelections;
     std::optional<double> volume;
+    std::optional<bool> keepAspect;
     std::function<void(FakePlaybackEngine& engine, const QUrl& url)> onOpen;
 
 private:

@@ -125,6 +125,10 @@ private slots:
         QTRY_COMPARE(controller->videoFit(), VideoGeometry::Fit::Cover);
         QCOMPARE(controller->videoAlignment(), VideoGeometry::Alignment::Center);
 
+        QCOMPARE(m_engines->last()->keepAspect, std::optional(true));
+        controller->setVideoFit(VideoGeometry::Fit::Fill);
+        QCOMPARE(m_engines->last()->keepAspect, std::optional(false)); // stretched to the frame
+        controller->setVideoFit(VideoGeometry::Fit::Cover);
         controller->setVideoAlignment(VideoGeometry::Alignment::Left);
         QTRY_COMPARE(
             m_fixture->store.value(QStringLiteral("playback_video_alignment")), std::optional<QString>("left"));

@@ -495,3 +495,9 @@ void MpvPlayer::setVolume(double level)
     double percent = qBound(0.0, level, 1.0) * 100.0;
     mpv_set_property_async(m_core->handle(), 0, "volume", MPV_FORMAT_DOUBLE, &percent);
 }
+
+void MpvPlayer::setKeepAspect(bool keep)
+{
+    int flag = keep ? 1 : 0;
+    mpv_set_property_async(m_core->handle(), 0, "keepaspect", MPV_FORMAT_FLAG, &flag);
+}

@@ -58,6 +58,7 @@ public:
     void selectTrack(PlaybackTrack::Kind kind, std::optional<int> id) override;
     void selectAutomaticTrack(PlaybackTrack::Kind kind) override;
     void setVolume(double level) override;
+    void setKeepAspect(bool keep) override;
 
 private:
     static void wakeUp(void* player);

@@ -55,6 +55,9 @@ public:
     virtual void selectAutomaticTrack(PlaybackTrack::Kind kind) = 0;
     // The output level of this player, 0.0 (silent) to 1.0 (full).
     virtual void setVolume(double level) = 0;
+    // Whether the picture keeps its aspect ratio inside the area it is drawn in (the
+    // default), or is stretched to fill it.
+    virtual void setKeepAspect(bool keep) = 0;
 
 signals:
     void playingChanged();

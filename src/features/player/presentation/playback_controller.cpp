@@ -239,6 +239,7 @@ void PlaybackController::attachPlayer()
     m_transport->setPlayer(engine);
     m_menus->setPlayer(engine);
     if (engine) {
+        applyVideoFit();
         m_playerConnections.append(
             connect(engine, &PlaybackEngine::playingChanged, this, &PlaybackController::updateKeepAwake));
         m_playerConnections.append(
@@ -356,6 +357,7 @@ QCoro::Task<> PlaybackController::hydrateVideoGeometry()
     }
     m_videoFit = VideoGeometry::fitFromStorageKey(fit);
     m_videoAlignment = VideoGeometry::alignmentFromStorageKey(alignment);
+    applyVideoFit();
     emit videoGeometryChanged();
 }
 
@@ -372,6 +374,7 @@ QCoro::Task<> PlaybackController::loadSeekInterval()
 void PlaybackController::setVideoFit(VideoGeometry::Fit fit)
 {
     m_videoFit = fit;
+    applyVideoFit();
     emit videoGeometryChanged();
     persistVideoGeometry();
 }
@@ -381,6 +384,14 @@ void PlaybackController::setVideoAlignment(VideoGeometry::Alignment alignment)
     m_videoAlignment = alignment;
     emit videoGeometryChanged();
     persistVideoGeometry();
+}
+
+void PlaybackController::applyVideoFit()
+{
+    // The view sizes the picture's area by pictureRect; only "fill" gives it another shape than the picture's.
+    if (PlaybackEngine* engine = player()) {
+        engine->setKeepAspect(m_videoFit != VideoGeometry::Fit::Fill);
+    }
 }
 
 void PlaybackController::persistVideoGeometry()

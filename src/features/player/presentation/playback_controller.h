@@ -153,6 +153,7 @@ private:
     QCoro::Task<> hydrateVideoGeometry();
     QCoro::Task<> loadSeekInterval();
     void persistVideoGeometry();
+    void applyVideoFit();
     void attachPlayer();
     void updateKeepAwake();
     void setCopied(bool copied);
