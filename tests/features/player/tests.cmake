@@ -16,3 +16,5 @@ tavrin_add_test(NAME features.player.playback_controller
     SOURCES tst_playback_controller.cpp playback_controller_fixture.h fake_playback_engine.cpp)
 tavrin_add_test(NAME features.player.playback_controller_mpv
     SOURCES tst_playback_controller_mpv.cpp playback_controller_fixture.h)
+tavrin_add_test(NAME features.player.playback_controller_qml
+    SOURCES tst_playback_controller_qml.cpp fake_playback_engine.cpp LABELS qml)
