@@ -324,10 +324,10 @@ bool PlaybackController::handleKey(int key, int modifiers)
         m_transport->seekBy(m_seekIntervalSeconds);
         break;
     case Action::VolumeUp:
-        m_transport->changeVolume(PlayerTransport::kVolumeStep);
+        m_transport->stepVolume(1);
         break;
     case Action::VolumeDown:
-        m_transport->changeVolume(-PlayerTransport::kVolumeStep);
+        m_transport->stepVolume(-1);
         break;
     case Action::ToggleMute:
         m_transport->toggleMute();

@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void seekBy(int seconds);
     Q_INVOKABLE void seekTo(double seconds);
     Q_INVOKABLE void changeVolume(double delta);
+    // By whole steps, as the arrow keys and the wheel do (negative: down).
+    Q_INVOKABLE void stepVolume(int steps) { changeVolume(steps * kVolumeStep); }
     Q_INVOKABLE void setVolume(double level);
     Q_INVOKABLE void toggleMute();
 
