@@ -6,6 +6,7 @@
 
 #include "bench_stats.h"
 #include "features/player/data/mpv_player.h"
+#include "mpv_command_timing.h"
 #include "support/fake_cloud.h"
 #include "support/fake_stream_proxy.h"
 #include "support/test_media.h"
@@ -13,8 +14,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -63,44 +62,6 @@ std::optional<double> timeEngine(const QUrl& address)
     return elapsed;
 }
 
-struct CommandTiming {
-    double wallMs = 0; // from starting the process
-    double ownClockMs = 0; // mpv's own clock, which starts once the program runs
-};
-
-// The plain mpv player's first status line with a position above zero.
-std::optional<CommandTiming> timeMpvCommand(const QUrl& address)
-{
-    static const QRegularExpression status(QStringLiteral(R"(\[\s*(\d+\.\d+)\]\s*POS (\d+\.\d+))"));
-    QEventLoop loop;
-    QProcess mpv;
-    mpv.setProcessChannelMode(QProcess::MergedChannels);
-    std::optional<CommandTiming> timing;
-    QElapsedTimer clock;
-    QByteArray output;
-    QObject::connect(&mpv, &QProcess::readyRead, &loop, [&] {
-        output += mpv.readAll();
-        auto matches = status.globalMatch(QString::fromLatin1(output));
-        while (!timing && matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            if (match.captured(2).toDouble() > 0) {
-                timing = CommandTiming{clock.nsecsElapsed() / 1e6, match.captured(1).toDouble() * 1000};
-                loop.quit();
-            }
-        }
-    });
-    QObject::connect(&mpv, &QProcess::finished, &loop, &QEventLoop::quit);
-    clock.start();
-    mpv.start(QStringLiteral("mpv"),
-        {"--no-config", "--msg-time", "--vo=null", "--ao=null", "--term-status-msg=POS ${=time-pos}",
-            QString::fromLatin1(address.toEncoded())});
-    QTimer::singleShot(kLimitMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    mpv.kill();
-    mpv.waitForFinished();
-    return timing;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,7 +80,7 @@ int main(int argc, char** argv)
     std::vector<double> commandOwn;
     for (int round = 0; round <= rounds; ++round) {
         const std::optional<double> ours = timeEngine(address);
-        const std::optional<CommandTiming> theirs = timeMpvCommand(address);
+        const std::optional<CommandTiming> theirs = timeMpvCommand(address, {QStringLiteral("--vo=null")}, kLimitMs);
         if (!ours || !theirs) {
             std::fprintf(stderr, "playback_start: round %d did not reach a position (engine %s, mpv %s)\n", round,
                 ours ? "ok" : "failed", theirs ? "ok" : "failed");

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QDBusConnection>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -17,38 +19,72 @@ bool DesktopUrlLauncher::openExternal(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-FreedesktopKeepAwake::FreedesktopKeepAwake()
+namespace {
+
+const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+
+QDBusMessage screenSaverCall(const QString& method)
 {
-    if (!QDBusConnection::sessionBus().isConnected()) {
-        return;
-    }
-    m_screenSaver = std::make_unique<QDBusInterface>(QStringLiteral("org.freedesktop.ScreenSaver"),
-        QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"),
-        QDBusConnection::sessionBus());
+    return QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, method);
 }
+
+} // namespace
+
+FreedesktopKeepAwake::FreedesktopKeepAwake(QDBusConnection bus)
+    : m_bus(std::move(bus))
+{ }
 
 FreedesktopKeepAwake::~FreedesktopKeepAwake()
 {
-    setKeepAwake(false);
+    m_wanted = false;
+    release();
 }
 
 void FreedesktopKeepAwake::setKeepAwake(bool awake)
 {
-    if (!m_screenSaver || !m_screenSaver->isValid()) {
+    m_wanted = awake;
+    if (awake) {
+        inhibit();
+    } else {
+        release();
+    }
+}
+
+void FreedesktopKeepAwake::inhibit()
+{
+    if (m_cookie != 0 || m_inhibitPending || !m_bus.isConnected()) {
         return;
     }
-    if (awake && m_cookie == 0) {
-        const QDBusReply<uint> reply = m_screenSaver->call(
-            QStringLiteral("Inhibit"), QStringLiteral("Tavrin IPTV"), QStringLiteral("Playing video"));
-        if (reply.isValid()) {
-            m_cookie = reply.value();
-        } else {
+    QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
+    call << QStringLiteral("Tavrin IPTV") << QStringLiteral("Playing video");
+    m_inhibitPending = true;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        m_inhibitPending = false;
+        const QDBusPendingReply<uint> reply = *finished;
+        if (reply.isError()) {
             qCDebug(lcLinuxPlatform) << "screen saver inhibit unavailable:" << reply.error().message();
+            return;
         }
-    } else if (!awake && m_cookie != 0) {
-        m_screenSaver->call(QStringLiteral("UnInhibit"), m_cookie);
-        m_cookie = 0;
+        m_cookie = reply.value();
+        // Playback stopped while the answer was on its way.
+        if (!m_wanted) {
+            release();
+        }
+    });
+}
+
+void FreedesktopKeepAwake::release()
+{
+    if (m_cookie == 0) {
+        return;
     }
+    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+    call << m_cookie;
+    m_cookie = 0;
+    m_bus.send(call);
 }
 
 void GuiClipboard::setText(const QString& text)

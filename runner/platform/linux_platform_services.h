@@ -2,7 +2,8 @@
 
 #include "core/platform/platform_services.h"
 
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -12,17 +13,25 @@ public:
     bool openExternal(const QUrl& url) override;
 };
 
-// Inhibits the screen saver through the freedesktop ScreenSaver service; without
-// that service (no desktop session) it does nothing.
-class FreedesktopKeepAwake final : public KeepAwake {
+// Inhibits the screen saver through the freedesktop ScreenSaver service. The calls
+// never wait for an answer, so a slow or missing service cannot stall the window;
+// without a session bus or without the service it does nothing.
+class FreedesktopKeepAwake final : public QObject, public KeepAwake {
+    Q_OBJECT
+
 public:
-    FreedesktopKeepAwake();
+    explicit FreedesktopKeepAwake(QDBusConnection bus = QDBusConnection::sessionBus());
     ~FreedesktopKeepAwake() override;
     void setKeepAwake(bool awake) override;
     bool isInhibiting() const { return m_cookie != 0; }
 
 private:
-    std::unique_ptr<QDBusInterface> m_screenSaver;
+    void inhibit();
+    void release();
+
+    QDBusConnection m_bus;
+    bool m_wanted = false;
+    bool m_inhibitPending = false;
     uint m_cookie = 0;
 };
 

@@ -1,5 +1,6 @@
 tavrin_sources(
     clock.h clock.cpp
+    one_shot_timer.h one_shot_timer.cpp
     detached_task.h
     json_type_error.h
     json_parsing.h json_parsing.cpp

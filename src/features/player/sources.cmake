@@ -8,14 +8,26 @@ tavrin_sources(
     domain/stream_address.h domain/stream_address.cpp
     domain/playback_cloud_sync.h
     domain/playback_catalog.h
+    domain/resume_playback.h domain/resume_playback.cpp
+    domain/video_geometry.h domain/video_geometry.cpp
+    domain/playback_time.h domain/playback_time.cpp
+    domain/player_menu_labels.h domain/player_menu_labels.cpp
     data/mpv_core.h data/mpv_core.cpp
     data/mpv_player.h data/mpv_player.cpp
     data/mpv_player_factory.h
     data/video_player_service.h data/video_player_service.cpp
     data/playback_outcome_watch.h data/playback_outcome_watch.cpp
+    data/content_playback_catalog.h data/content_playback_catalog.cpp
+    data/content_playback_cloud_sync.h data/content_playback_cloud_sync.cpp
     presentation/mpv_video_item.h presentation/mpv_video_item.cpp
     presentation/mpv_video_renderer.h presentation/mpv_video_renderer.cpp
     presentation/video_frame_signal.h presentation/video_frame_signal.cpp
     presentation/playback_start_state.h
     presentation/playback_start_sequence.h presentation/playback_start_sequence.cpp
+    presentation/player_menu_model.h presentation/player_menu_model.cpp
+    presentation/player_menus.h presentation/player_menus.cpp
+    presentation/player_controls_visibility.h presentation/player_controls_visibility.cpp
+    presentation/player_key_map.h presentation/player_key_map.cpp
+    presentation/player_transport.h presentation/player_transport.cpp
+    presentation/playback_controller.h presentation/playback_controller.cpp
 )

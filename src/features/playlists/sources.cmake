@@ -12,7 +12,6 @@ tavrin_sources(
     data/playlist_catalog_refresh_result.h data/playlist_catalog_refresh_result.cpp
     data/playlists_exception.h data/playlists_exception.cpp
     data/playlists_repository.h data/playlists_repository.cpp
-    presentation/cubits/one_shot_timer.h presentation/cubits/one_shot_timer.cpp
     presentation/cubits/playlists_cubit.h presentation/cubits/playlists_cubit.cpp
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp

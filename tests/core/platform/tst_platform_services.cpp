@@ -1,6 +1,9 @@
 #include "core/platform/platform_services.h"
 #include "linux_platform_services.h"
 
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusServer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +22,50 @@ public:
 
 private:
     QList<QUrl>* m_opened;
+};
+
+// The desktop's screen saver service, as the keep-awake service talks to it.
+class FakeScreenSaver final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public:
+    QList<uint> inhibited;
+    QList<uint> released;
+
+public slots:
+    uint Inhibit(const QString& application, const QString& reason)
+    {
+        Q_UNUSED(application);
+        Q_UNUSED(reason);
+        inhibited.append(static_cast<uint>(inhibited.size()) + 41);
+        return inhibited.last();
+    }
+    void UnInhibit(uint cookie) { released.append(cookie); }
+};
+
+// A private peer-to-peer connection to the fake, so no desktop's own screen saver is touched.
+class ScreenSaverPeer {
+public:
+    ScreenSaverPeer()
+    {
+        QObject::connect(&m_server, &QDBusServer::newConnection, [this](const QDBusConnection& connection) {
+            QDBusConnection(connection)
+                .registerObject(
+                    QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver, QDBusConnection::ExportAllSlots);
+        });
+    }
+    ~ScreenSaverPeer() { QDBusConnection::disconnectFromPeer(QStringLiteral("keep-awake-test")); }
+
+    QDBusConnection connect() const
+    {
+        return QDBusConnection::connectToPeer(m_server.address(), QStringLiteral("keep-awake-test"));
+    }
+
+    FakeScreenSaver screenSaver;
+
+private:
+    QDBusServer m_server;
 };
 
 } // namespace
@@ -77,6 +124,29 @@ private slots:
         volume.setVolume(-0.2);
         QCOMPARE(volume.volume(), 0.0);
         QCOMPARE(changed.count(), 1);
+    }
+
+    void keepAwakeInhibitsTheScreenSaverWithoutWaitingForIt()
+    {
+        ScreenSaverPeer peer;
+        QDBusConnection bus = peer.connect();
+        QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message()));
+        FreedesktopKeepAwake keepAwake(bus);
+
+        keepAwake.setKeepAwake(true);
+        keepAwake.setKeepAwake(true); // asked twice while the answer is on its way: one inhibition
+        QVERIFY(!keepAwake.isInhibiting());
+        QTRY_VERIFY(keepAwake.isInhibiting());
+        QCOMPARE(peer.screenSaver.inhibited, QList<uint>{41});
+
+        keepAwake.setKeepAwake(false);
+        QTRY_COMPARE(peer.screenSaver.released, QList<uint>{41});
+
+        // Playback stops before the service answered: the inhibition is released as soon as it comes.
+        keepAwake.setKeepAwake(true);
+        keepAwake.setKeepAwake(false);
+        QTRY_COMPARE(peer.screenSaver.released, (QList<uint>{41, 42}));
+        QVERIFY(!keepAwake.isInhibiting());
     }
 };
 

@@ -40,6 +40,45 @@ QCoro::Task<> FakePlaybackEngine::seek(Microseconds position)
     co_await nextTurn();
 }
 
+namespace {
+
+QString kindWord(PlaybackTrack::Kind kind)
+{
+    switch (kind) {
+    case PlaybackTrack::Kind::Video:
+        return QStringLiteral("video");
+    case PlaybackTrack::Kind::Audio:
+        return QStringLiteral("audio");
+    case PlaybackTrack::Kind::Subtitle:
+        return QStringLiteral("sub");
+    }
+    return {};
+}
+
+} // namespace
+
+void FakePlaybackEngine::setRate(double rate)
+{
+    m_rate = rate;
+    emit rateChanged();
+}
+
+void FakePlaybackEngine::selectTrack(PlaybackTrack::Kind kind, std::optional<int> id)
+{
+    trackSelections.append(kindWord(kind) + QLatin1Char(' ') + (id ? QString::number(*id) : QStringLiteral("no")));
+}
+
+void FakePlaybackEngine::selectAutomaticTrack(PlaybackTrack::Kind kind)
+{
+    trackSelections.append(kindWord(kind) + QStringLiteral(" auto"));
+}
+
+void FakePlaybackEngine::reportTracks(QList<PlaybackTrack> tracks)
+{
+    m_tracks = std::move(tracks);
+    emit tracksChanged();
+}
+
 void FakePlaybackEngine::reportPlaying(bool playing)
 {
     m_playing = playing;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -22,14 +23,17 @@ public:
     Microseconds position() const override { return m_position; }
     Microseconds duration() const override { return m_duration; }
     double rate() const override { return m_rate; }
-    QList<PlaybackTrack> tracks() const override { return {}; }
+    QList<PlaybackTrack> tracks() const override { return m_tracks; }
 
     QCoro::Task<> open(QUrl url) override;
     QCoro::Task<> play() override;
     QCoro::Task<> pause() override;
     QCoro::Task<> seek(Microseconds position) override;
-    void setRate(double rate) override { m_rate = rate; }
-    void selectTrack(PlaybackTrack::Kind, std::optional<int>) override { }
+    void setRate(double rate) override;
+    void selectTrack(PlaybackTrack::Kind kind, std::optional<int> id) override;
+    void selectAutomaticTrack(PlaybackTrack::Kind kind) override;
+    void setVolume(double level) override { volume = level; }
+    void setKeepAspect(bool keep) override { keepAspect = keep; }
 
     // What the engine reports, each with its signal.
     void reportPlaying(bool playing);
@@ -37,6 +41,7 @@ public:
     void reportDuration(Microseconds duration);
     void reportCompleted();
     void reportError(const QString& message);
+    void reportTracks(QList<PlaybackTrack> tracks);
 
     // `open` throws this text instead of opening.
     std::optional<QString> openFailure;
@@ -46,6 +51,10 @@ public:
     QList<QUrl> opened;
     int playRequests = 0;
     QList<Microseconds> seeks;
+    // Track choices as "<kind> <id>", "<kind> no" or "<kind> auto", kind being video, audio or sub.
+    QStringList trackSelections;
+    std::optional<double> volume;
+    std::optional<bool> keepAspect;
     std::function<void(FakePlaybackEngine& engine, const QUrl& url)> onOpen;
 
 private:
@@ -54,6 +63,7 @@ private:
     Microseconds m_position{0};
     Microseconds m_duration{0};
     double m_rate = 1.0;
+    QList<PlaybackTrack> m_tracks;
 };
 
 // Hands out fake players and keeps track of them; `last()` is the current attempt's.

@@ -8,3 +8,13 @@ tavrin_add_test(NAME features.player.playback_start_sequence
         memory_playback_catalog.cpp)
 tavrin_add_test(NAME features.player.playback_start_mpv
     SOURCES tst_playback_start_mpv.cpp recording_playback_sync.cpp memory_playback_catalog.cpp)
+tavrin_add_test(NAME features.player.resume_playback SOURCES tst_resume_playback.cpp)
+tavrin_add_test(NAME features.player.video_geometry SOURCES tst_video_geometry.cpp)
+tavrin_add_test(NAME features.player.player_controls SOURCES tst_player_controls.cpp fake_playback_engine.cpp)
+tavrin_add_test(NAME features.player.player_menus SOURCES tst_player_menus.cpp fake_playback_engine.cpp)
+tavrin_add_test(NAME features.player.playback_controller
+    SOURCES tst_playback_controller.cpp playback_controller_fixture.h fake_playback_engine.cpp)
+tavrin_add_test(NAME features.player.playback_controller_mpv
+    SOURCES tst_playback_controller_mpv.cpp playback_controller_fixture.h)
+tavrin_add_test(NAME features.player.playback_controller_qml
+    SOURCES tst_playback_controller_qml.cpp fake_playback_engine.cpp LABELS qml)

@@ -5,7 +5,7 @@
 #include "core/services/user_settings_repository.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_page_services.h"
-#include "manual_one_shot_timer.h"
+#include "support/manual_one_shot_timer.h"
 #include "playlists_client_fixture.h"
 #include "support/await.h"
 #include "support/fake_content_repository.h"

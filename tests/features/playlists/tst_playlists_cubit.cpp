@@ -3,11 +3,11 @@
 #include "features/playlists/data/playlists_exception.h"
 #include "features/playlists/data/playlists_repository.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
-#include "manual_one_shot_timer.h"
 #include "memory_cloud_setting.h"
 #include "playlists_client_fixture.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
+#include "support/manual_one_shot_timer.h"
 #include "support/memory_secure_store.h"
 #include "support/test_clock.h"
 

@@ -170,6 +170,7 @@ QList<PlaybackTrack> parseTrackList(const mpv_node& list)
         track.width = static_cast<int>(numberOf(entry, "demux-w"));
         track.height = static_cast<int>(numberOf(entry, "demux-h"));
         track.frameRate = numberOf(entry, "demux-fps");
+        track.bitrate = static_cast<qint64>(numberOf(entry, "demux-bitrate"));
         track.channelCount = static_cast<int>(numberOf(entry, "demux-channel-count"));
         tracks.append(track);
     }
@@ -480,4 +481,23 @@ void MpvPlayer::selectTrack(PlaybackTrack::Kind kind, std::optional<int> id)
     const QByteArray value = id ? QByteArray::number(*id) : QByteArray("no");
     const char* text = value.constData();
     mpv_set_property_async(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
+}
+
+void MpvPlayer::selectAutomaticTrack(PlaybackTrack::Kind kind)
+{
+    const char* text = "auto";
+    mpv_set_property_async(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
+}
+
+void MpvPlayer::setVolume(double level)
+{
+    // libmpv's scale is percent; above 100 it amplifies, which a player control never asks for.
+    double percent = qBound(0.0, level, 1.0) * 100.0;
+    mpv_set_property_async(m_core->handle(), 0, "volume", MPV_FORMAT_DOUBLE, &percent);
+}
+
+void MpvPlayer::setKeepAspect(bool keep)
+{
+    int flag = keep ? 1 : 0;
+    mpv_set_property_async(m_core->handle(), 0, "keepaspect", MPV_FORMAT_FLAG, &flag);
 }

@@ -56,6 +56,9 @@ public:
     QCoro::Task<> seek(Microseconds position) override;
     void setRate(double rate) override;
     void selectTrack(PlaybackTrack::Kind kind, std::optional<int> id) override;
+    void selectAutomaticTrack(PlaybackTrack::Kind kind) override;
+    void setVolume(double level) override;
+    void setKeepAspect(bool keep) override;
 
 private:
     static void wakeUp(void* player);

@@ -51,6 +51,13 @@ public:
     Q_INVOKABLE virtual void setRate(double rate) = 0;
     // Selects the track of that kind with `id`; none switches the kind off.
     virtual void selectTrack(PlaybackTrack::Kind kind, std::optional<int> id) = 0;
+    // Lets the engine choose the track of that kind by itself, as it does when media opens.
+    virtual void selectAutomaticTrack(PlaybackTrack::Kind kind) = 0;
+    // The output level of this player, 0.0 (silent) to 1.0 (full).
+    virtual void setVolume(double level) = 0;
+    // Whether the picture keeps its aspect ratio inside the area it is drawn in (the
+    // default), or is stretched to fill it.
+    virtual void setKeepAspect(bool keep) = 0;
 
 signals:
     void playingChanged();

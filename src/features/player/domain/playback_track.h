@@ -20,6 +20,7 @@ struct PlaybackTrack {
     Q_PROPERTY(int width MEMBER width)
     Q_PROPERTY(int height MEMBER height)
     Q_PROPERTY(double frameRate MEMBER frameRate)
+    Q_PROPERTY(qint64 bitrate MEMBER bitrate)
     Q_PROPERTY(int channelCount MEMBER channelCount)
 
 public:
@@ -38,6 +39,7 @@ public:
     int width = 0; // video only
     int height = 0; // video only
     double frameRate = 0; // video only
+    qint64 bitrate = 0; // video only, bits per second; 0 when the container tells none
     int channelCount = 0; // audio only
 
     bool operator==(const PlaybackTrack&) const = default;

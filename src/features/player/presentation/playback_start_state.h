@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <QtQmlIntegration>
 #include <optional>
 
@@ -30,3 +31,11 @@ public:
 
     bool operator==(const PlaybackStartState&) const = default;
 };
+
+// Views name the phases as PlaybackStartState.Loading and so on: a value type's own
+// name is lower-case, so its enums reach QML under this upper-case one.
+namespace PlaybackStartStateEnums {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(PlaybackStartState)
+QML_FOREIGN_NAMESPACE(PlaybackStartState)
+} // namespace PlaybackStartStateEnums

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/services/catalog_auto_refresh_cloud_setting.h"
 #include "core/state/state_publisher.h"
 #include "core/utils/clock.h"
+#include "core/utils/one_shot_timer.h"
 #include "features/playlists/data/create_playlist_request.h"
 #include "features/playlists/data/playlist.h"
 #include "features/playlists/data/playlist_catalog_probe_result.h"
@@ -9,8 +11,6 @@
 #include "features/playlists/data/playlist_connection_test_result.h"
 #include "features/playlists/data/test_playlist_connection_request.h"
 #include "features/playlists/data/update_playlist_request.h"
-#include "core/services/catalog_auto_refresh_cloud_setting.h"
-#include "features/playlists/presentation/cubits/one_shot_timer.h"
 #include "features/playlists/presentation/cubits/playlists_state.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "features/playlists/presentation/cubits/one_shot_timer.h"
+#include "core/utils/one_shot_timer.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/playlists/presentation/cubits/one_shot_timer.h"
+#include "core/utils/one_shot_timer.h"
 
 #include <QList>
 #include <optional>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+
+// The player's clock texts and the seek rule its transport and keys share.
+namespace PlaybackTime {
+
+using Microseconds = std::chrono::microseconds;
+
+// "mm:ss" below an hour, "h:mm:ss" from an hour on.
+QString format(Microseconds value);
+// "position / duration", or the position alone while the duration is unknown (live).
+QString indicatorText(Microseconds position, Microseconds duration);
+// Where a skip by `offset` from `position` lands: never before the start, never past a
+// known end.
+Microseconds seekTarget(Microseconds position, Microseconds duration, Microseconds offset);
+
+} // namespace PlaybackTime

@@ -1,0 +1,88 @@
+#include "features/player/domain/resume_playback.h"
+
+#include "core/api/api_url.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinimumResumeSeconds = 10;
+constexpr double kNearlyFinishedRatio = 0.92;
+constexpr int kLongestLeftOffSeconds = 24 * 3600;
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+ResumeDecision resumeDecisionFor(int resumeSeconds, std::optional<int> durationSeconds, bool isFullyWatched)
+{
+    const int resume = std::max(0, resumeSeconds);
+    const bool durationUnknown = !durationSeconds || *durationSeconds <= 0;
+    const bool ask = !isFullyWatched && resume >= kMinimumResumeSeconds
+        && (durationUnknown || static_cast<double>(resume) / *durationSeconds < kNearlyFinishedRatio);
+    return {ask, resume};
+}
+
+QString playbackRoute(const QString& contentId, const QString& contentType, const std::optional<QString>& seriesId,
+    std::optional<int> seriesTmdbId, int startPosition)
+{
+    QString route = QStringLiteral("/playback?contentId=") + encodeUriComponent(contentId)
+        + QStringLiteral("&contentType=") + encodeUriComponent(contentType) + QStringLiteral("&startPosition=")
+        + QString::number(startPosition);
+    if (seriesId && !seriesId->isEmpty()) {
+        route += QStringLiteral("&seriesId=") + encodeUriComponent(*seriesId);
+    }
+    if (seriesTmdbId && *seriesTmdbId > 0) {
+        route += QStringLiteral("&seriesTmdbId=") + QString::number(*seriesTmdbId);
+    }
+    return route;
+}
+
+QString formatLeftOff(int seconds)
+{
+    const int clamped = std::clamp(seconds, 0, kLongestLeftOffSeconds);
+    const int hours = clamped / 3600;
+    const int minutes = clamped % 3600 / 60;
+    const int rest = clamped % 60;
+    if (hours < 1) {
+        return QString::number(minutes) + QLatin1Char(':') + twoDigits(rest);
+    }
+    return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(rest);
+}
+
+QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host)
+{
+    const ResumeDecision decision
+        = resumeDecisionFor(request.resumeSeconds, request.durationSeconds, request.isFullyWatched);
+    int startPosition = decision.startPosition;
+    if (decision.ask) {
+        const std::optional<int> answer = co_await host.showResumePlaybackDialog(decision.startPosition);
+        if (!host.isMounted() || !answer) {
+            co_return;
+        }
+        startPosition = *answer;
+    }
+    if (host.isMounted()) {
+        host.push(playbackRoute(
+            request.contentId, request.contentType, request.seriesId, request.seriesTmdbId, startPosition));
+    }
+}
+
+bool ResumePlayback::shouldAsk(int resumeSeconds, int durationSeconds, bool isFullyWatched)
+{
+    return resumeDecisionFor(resumeSeconds, durationSeconds, isFullyWatched).ask;
+}
+
+QString ResumePlayback::route(
+    const QString& contentId, const QString& contentType, const QString& seriesId, int seriesTmdbId, int startPosition)
+{
+    return playbackRoute(contentId, contentType, seriesId, seriesTmdbId, startPosition);
+}
+
+QString ResumePlayback::leftOff(int seconds)
+{
+    return formatLeftOff(seconds);
+}

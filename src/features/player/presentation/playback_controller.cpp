@@ -1,0 +1,426 @@
+#include "features/player/presentation/playback_controller.h"
+
+#include "core/api/api_client.h"
+#include "core/content/cloud_content_sync_service.h"
+#include "core/content/content_repository.h"
+#include "core/content/content_sync_service.h"
+#include "core/content/watch_progress_refresh_notifier.h"
+#include "core/l10n/app_localizations.h"
+#include "core/platform/platform_services.h"
+#include "core/router/route_table.h"
+#include "core/state/service_offer.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/tv/tv_mode.h"
+#include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
+#include "core/utils/stream_proxy_url.h"
+#include "features/player/data/content_playback_catalog.h"
+#include "features/player/data/content_playback_cloud_sync.h"
+#include "features/player/data/mpv_player_factory.h"
+#include "features/player/domain/playback_log.h"
+#include "features/player/domain/stream_address.h"
+#include "features/player/presentation/player_controls_visibility.h"
+#include "features/player/presentation/player_key_map.h"
+#include "features/player/presentation/player_menus.h"
+#include "features/player/presentation/player_transport.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace {
+
+WebStreamOptions proxyOptions(PlaybackStartSequence::ProxyVariant variant)
+{
+    using Variant = PlaybackStartSequence::ProxyVariant;
+    WebStreamOptions options;
+    options.autoHls = variant == Variant::AutoHls;
+    options.forceMp4 = variant == Variant::ForceMp4;
+    options.preferHls = variant == Variant::PreferHls;
+    return options;
+}
+
+PlaybackEngineFactory& appEngines()
+{
+    if (PlaybackEngineFactory* offered = ServiceOffer<PlaybackEngineFactory>::find()) {
+        return *offered;
+    }
+    static MpvPlayerFactory drawnInTheVideoItem;
+    return drawnInTheVideoItem;
+}
+
+} // namespace
+
+PlaybackController::Services PlaybackController::Services::fromServiceGraph()
+{
+    QPointer<WatchProgressRefreshNotifier> notifier(&ServiceOffer<WatchProgressRefreshNotifier>::get());
+    PlatformServices& platform = PlatformServices::instance();
+    return Services{
+        ServiceOffer<ContentRepository>::get(),
+        ServiceOffer<CloudContentSyncService>::get(),
+        ServiceOffer<SecureStorageService>::get(),
+        [notifier] {
+            if (notifier) {
+                notifier->notifyProgressChanged();
+            }
+        },
+        appEngines(),
+        ServiceOffer<ApiClient>::get().baseUrl().toString(),
+        platform.keepAwake(),
+        platform.clipboard(),
+        platform.systemVolume(),
+        Delay::real(),
+    };
+}
+
+PlaybackController::PlaybackController(QObject* parent)
+    : PlaybackController(Services::fromServiceGraph(), Timings{}, parent)
+{ }
+
+PlaybackController::PlaybackController(Services services, Timings timings, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_timings(timings)
+    , m_transport(std::make_unique<PlayerTransport>(m_services.volume))
+    , m_menus(std::make_unique<PlayerMenus>())
+    , m_controls(std::make_unique<PlayerControlsVisibility>())
+{
+    m_controls->setTvLayout(TvMode::instance().isTv());
+    connect(
+        &TvMode::instance(), &TvMode::changed, this, [this] { m_controls->setTvLayout(TvMode::instance().isTv()); });
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PlaybackController::handleApplicationState);
+    }
+}
+
+PlaybackController::~PlaybackController()
+{
+    close();
+}
+
+void PlaybackController::componentComplete()
+{
+    m_componentComplete = true;
+    m_menus->setTexts(AppLocalizations::of(this));
+    if (!m_location.isEmpty()) {
+        start();
+    }
+}
+
+void PlaybackController::setLocation(const QString& location)
+{
+    if (location == m_location || m_started) {
+        return;
+    }
+    m_location = location;
+    const std::optional<RouteMatch> match = RouteTable::app().match(location);
+    if (match) {
+        m_route = PlaybackRouteArguments::from(*match);
+    } else {
+        m_route = PlaybackRouteArguments();
+        m_route.contentType = QStringLiteral("movie");
+    }
+    emit locationChanged();
+    if (m_componentComplete) {
+        start();
+    }
+}
+
+const PlaybackStartState& PlaybackController::state() const
+{
+    return m_sequence ? m_sequence->state() : m_closedState;
+}
+
+QString PlaybackController::displayedStreamUrl() const
+{
+    return StreamAddress::redacted(state().streamUrlText());
+}
+
+PlaybackEngine* PlaybackController::player() const
+{
+    return m_session ? m_session->player() : nullptr;
+}
+
+QSizeF PlaybackController::videoSize() const
+{
+    if (const PlaybackEngine* engine = player()) {
+        for (const PlaybackTrack& track : engine->tracks()) {
+            if (track.kind == PlaybackTrack::Kind::Video && track.selected) {
+                return QSizeF(track.width, track.height);
+            }
+        }
+    }
+    return {};
+}
+
+void PlaybackController::start()
+{
+    if (m_started || m_closed) {
+        return;
+    }
+    m_started = true;
+    Services& services = m_services;
+    m_catalog = std::make_unique<ContentPlaybackCatalog>(services.catalog);
+    m_cloudSync = std::make_unique<ContentPlaybackCloudSync>(services.sync);
+    m_session = std::make_unique<VideoPlayerService>(
+        services.engines, *m_cloudSync, services.raiseWatchProgress, Clock::system(), m_timings.session);
+    connect(m_session.get(), &VideoPlayerService::playerChanged, this, &PlaybackController::attachPlayer);
+
+    const QString apiBaseUrl = services.apiBaseUrl;
+    QPointer<PlaybackController> self(this);
+    PlaybackStartSequence::Dependencies dependencies{
+        *m_session,
+        *m_catalog,
+        services.storage,
+        services.delay,
+        [apiBaseUrl](const QString& source, const QString& token, PlaybackStartSequence::ProxyVariant variant) {
+            return webStreamUrl(source, token, apiBaseUrl, proxyOptions(variant));
+        },
+        [self](int number) {
+            return (self ? AppLocalizations::of(self) : AppLocalizations::inEnglish()).episodeNumberLabel(number);
+        },
+        {},
+        {},
+    };
+    PlaybackStartSequence::Route route{m_route.contentId, m_route.contentType, m_route.startPosition, m_route.seriesId};
+    m_sequence = std::make_unique<PlaybackStartSequence>(std::move(route), std::move(dependencies), m_timings.start);
+    connect(m_sequence.get(), &PlaybackStartSequence::stateChanged, this, &PlaybackController::stateChanged);
+
+    runDetached(lcPlayback, "starting playback", [this] { return runStartSequence(); });
+    runDetached(lcPlayback, "reading the video geometry", [this] { return hydrateVideoGeometry(); });
+    runDetached(lcPlayback, "reading the seek interval", [this] { return loadSeekInterval(); });
+    runDetached(lcPlayback, "reading the fold split mode",
+        [storage = &services.storage] { return FoldablePosture::instance().hydrateFromStorage(storage); });
+}
+
+QCoro::Task<> PlaybackController::runStartSequence()
+{
+    const Guard guard(*this);
+    QPointer<PlaybackStartSequence> sequence(m_sequence.get());
+    co_await sequence->loadAndPlay();
+    if (guard.isCurrent()) {
+        updateKeepAwake();
+    }
+}
+
+void PlaybackController::close()
+{
+    if (m_closed) {
+        return;
+    }
+    m_closed = true;
+    ++m_generation;
+    if (m_sequence) {
+        m_closedState = m_sequence->state();
+        // The sequence stops at its next wait and opens nothing more.
+        m_sequence.reset();
+    }
+    if (m_session) {
+        disconnect(m_session.get(), nullptr, this, nullptr);
+        m_session->dispose();
+        m_session.reset();
+    }
+    m_transport->setPlayer(nullptr);
+    m_menus->setPlayer(nullptr);
+    for (const auto& connection : std::as_const(m_playerConnections)) {
+        disconnect(connection);
+    }
+    m_playerConnections.clear();
+    updateKeepAwake();
+    emit playerChanged();
+}
+
+void PlaybackController::attachPlayer()
+{
+    for (const auto& connection : std::as_const(m_playerConnections)) {
+        disconnect(connection);
+    }
+    m_playerConnections.clear();
+    PlaybackEngine* engine = player();
+    m_transport->setPlayer(engine);
+    m_menus->setPlayer(engine);
+    if (engine) {
+        applyVideoFit();
+        m_playerConnections.append(
+            connect(engine, &PlaybackEngine::playingChanged, this, &PlaybackController::updateKeepAwake));
+        m_playerConnections.append(
+            connect(engine, &PlaybackEngine::tracksChanged, this, &PlaybackController::videoSizeChanged));
+    }
+    updateKeepAwake();
+    emit playerChanged();
+    emit videoSizeChanged();
+}
+
+void PlaybackController::updateKeepAwake()
+{
+    const PlaybackEngine* engine = player();
+    const bool awake = !m_closed && engine && engine->isPlaying();
+    if (awake != m_keptAwake) {
+        m_keptAwake = awake;
+        m_services.keepAwake.setKeepAwake(awake);
+    }
+}
+
+void PlaybackController::setFullScreen(bool fullScreen)
+{
+    if (fullScreen != m_fullScreen) {
+        m_fullScreen = fullScreen;
+        emit fullScreenChanged();
+    }
+}
+
+void PlaybackController::setWindowVisible(bool visible)
+{
+    if (visible == m_windowVisible) {
+        return;
+    }
+    m_windowVisible = visible;
+    emit windowVisibleChanged();
+    // Nobody watches a hidden window; coming back does not resume by itself.
+    if (!visible) {
+        m_transport->pause();
+    }
+}
+
+void PlaybackController::handleApplicationState(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
+        m_transport->pause();
+    }
+}
+
+bool PlaybackController::handleKey(int key, int modifiers)
+{
+    using Action = PlayerKeyMap::Action;
+    const PlayerKeyMap::Context context{TvMode::instance().isTv(), m_fullScreen, m_controls->isVisible()};
+    const Action action = PlayerKeyMap::actionFor(key, Qt::KeyboardModifiers(modifiers), context);
+    switch (action) {
+    case Action::None:
+        // Moving the focus between the controls is an interaction too.
+        if (context.controlsVisible) {
+            m_controls->poke();
+        }
+        return false;
+    case Action::HideControls:
+        m_controls->hide();
+        return true;
+    case Action::Leave:
+        emit leaveRequested();
+        return true;
+    case Action::ShowControls:
+        break;
+    case Action::TogglePlayPause:
+        m_transport->togglePlayPause();
+        break;
+    case Action::Play:
+        m_transport->play();
+        break;
+    case Action::Pause:
+        m_transport->pause();
+        break;
+    case Action::SeekBackward:
+        m_transport->seekBy(-m_seekIntervalSeconds);
+        break;
+    case Action::SeekForward:
+        m_transport->seekBy(m_seekIntervalSeconds);
+        break;
+    case Action::VolumeUp:
+        m_transport->stepVolume(1);
+        break;
+    case Action::VolumeDown:
+        m_transport->stepVolume(-1);
+        break;
+    case Action::ToggleMute:
+        m_transport->toggleMute();
+        break;
+    case Action::ToggleFullScreen:
+        setFullScreen(!m_fullScreen);
+        break;
+    case Action::ExitFullScreen:
+        setFullScreen(false);
+        break;
+    }
+    m_controls->poke();
+    return true;
+}
+
+QCoro::Task<> PlaybackController::hydrateVideoGeometry()
+{
+    const Guard guard(*this);
+    SecureStorageService& storage = m_services.storage;
+    const QString fit = co_await storage.getPlaybackVideoFit();
+    if (!guard.isCurrent()) {
+        co_return;
+    }
+    const QString alignment = co_await storage.getPlaybackVideoAlignment();
+    if (!guard.isCurrent()) {
+        co_return;
+    }
+    m_videoFit = VideoGeometry::fitFromStorageKey(fit);
+    m_videoAlignment = VideoGeometry::alignmentFromStorageKey(alignment);
+    applyVideoFit();
+    emit videoGeometryChanged();
+}
+
+QCoro::Task<> PlaybackController::loadSeekInterval()
+{
+    const Guard guard(*this);
+    const int seconds = co_await m_services.storage.getPlaybackSeekSeconds();
+    if (guard.isCurrent() && seconds != m_seekIntervalSeconds) {
+        m_seekIntervalSeconds = seconds;
+        emit seekIntervalSecondsChanged();
+    }
+}
+
+void PlaybackController::setVideoFit(VideoGeometry::Fit fit)
+{
+    m_videoFit = fit;
+    applyVideoFit();
+    emit videoGeometryChanged();
+    persistVideoGeometry();
+}
+
+void PlaybackController::setVideoAlignment(VideoGeometry::Alignment alignment)
+{
+    m_videoAlignment = alignment;
+    emit videoGeometryChanged();
+    persistVideoGeometry();
+}
+
+void PlaybackController::applyVideoFit()
+{
+    // The view sizes the picture's area by pictureRect; only "fill" gives it another shape than the picture's.
+    if (PlaybackEngine* engine = player()) {
+        engine->setKeepAspect(m_videoFit != VideoGeometry::Fit::Fill);
+    }
+}
+
+void PlaybackController::persistVideoGeometry()
+{
+    // Both words are written every time, fit first; the page keeps its choice if the store fails.
+    runDetached(lcPlayback, "storing the video geometry",
+        [storage = &m_services.storage, fit = VideoGeometry::storageKeyForFit(m_videoFit),
+            alignment = VideoGeometry::storageKeyForAlignment(m_videoAlignment)]() -> QCoro::Task<> {
+            co_await storage->setPlaybackVideoFit(fit);
+            co_await storage->setPlaybackVideoAlignment(alignment);
+        });
+}
+
+void PlaybackController::copyStreamUrl()
+{
+    const std::optional<QString>& url = state().streamUrl;
+    if (!url) {
+        return;
+    }
+    m_services.clipboard.setText(*url);
+    setCopied(true);
+    // Each press clears the mark after its own delay, so the first press decides.
+    QTimer::singleShot(m_timings.copiedFeedback, this, [this] { setCopied(false); });
+}
+
+void PlaybackController::setCopied(bool copied)
+{
+    if (copied != m_copied) {
+        m_copied = copied;
+        emit copiedChanged();
+    }
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "core/layout/foldable_posture.h"
+#include "core/router/route_arguments.h"
+#include "features/player/data/video_player_service.h"
+#include "features/player/domain/video_geometry.h"
+#include "features/player/presentation/playback_start_sequence.h"
+#include "features/player/presentation/playback_start_state.h"
+#include "features/player/presentation/player_controls_visibility.h"
+#include "features/player/presentation/player_menus.h"
+#include "features/player/presentation/player_transport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSizeF>
+#include <QtQmlIntegration>
+#include <chrono>
+#include <memory>
+
+class ClipboardService;
+class ContentRepository;
+class ContentSyncService;
+class Delay;
+class KeepAwake;
+class PlaybackCatalog;
+class PlaybackCloudSync;
+class PlaybackEngineFactory;
+class SecureStorageService;
+class SystemVolume;
+
+// The playback page's controller: reads the "/playback" location, owns the page's
+// player session and runs its start sequence once, publishes loading, playing or the
+// failure with the title's own address, keeps the display awake while a video plays,
+// pauses when the window is hidden, keeps the picture geometry the viewer chose, and
+// turns keys into player actions. Closing (or destroying) it releases every player,
+// timer and request of the page, also in the middle of the start.
+class PlaybackController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
+    Q_PROPERTY(PlaybackStartState state READ state NOTIFY stateChanged)
+    // The failure view's address with any token masked; "Copy stream URL" copies the address itself.
+    Q_PROPERTY(QString displayedStreamUrl READ displayedStreamUrl NOTIFY stateChanged)
+    Q_PROPERTY(bool copied READ isCopied NOTIFY copiedChanged)
+    Q_PROPERTY(PlaybackEngine* player READ player NOTIFY playerChanged)
+    Q_PROPERTY(QSizeF videoSize READ videoSize NOTIFY videoSizeChanged)
+    Q_PROPERTY(PlayerTransport* transport READ transport CONSTANT)
+    Q_PROPERTY(PlayerMenus* menus READ menus CONSTANT)
+    Q_PROPERTY(PlayerControlsVisibility* controls READ controls CONSTANT)
+    Q_PROPERTY(VideoGeometry::Fit videoFit READ videoFit NOTIFY videoGeometryChanged)
+    Q_PROPERTY(VideoGeometry::Alignment videoAlignment READ videoAlignment NOTIFY videoGeometryChanged)
+    Q_PROPERTY(bool fullScreen READ isFullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(bool windowVisible READ isWindowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
+    Q_PROPERTY(int seekIntervalSeconds READ seekIntervalSeconds NOTIFY seekIntervalSecondsChanged)
+    Q_PROPERTY(bool useTabletopSplit READ useTabletopSplit CONSTANT)
+
+public:
+    // What the page works with; the app's come from the service graph and the platform.
+    struct Services {
+        ContentRepository& catalog;
+        ContentSyncService& sync;
+        SecureStorageService& storage;
+        std::function<void()> raiseWatchProgress;
+        PlaybackEngineFactory& engines;
+        QString apiBaseUrl; // where the stream proxy lives
+        KeepAwake& keepAwake;
+        ClipboardService& clipboard;
+        SystemVolume& volume;
+        Delay& delay;
+
+        static Services fromServiceGraph();
+    };
+
+    struct Timings {
+        PlaybackStartSequence::Timings start;
+        VideoPlayerService::Timings session;
+        std::chrono::milliseconds copiedFeedback{3'000};
+    };
+
+    // For the page: its services come from the service graph.
+    explicit PlaybackController(QObject* parent = nullptr);
+    PlaybackController(Services services, Timings timings, QObject* parent = nullptr);
+    ~PlaybackController() override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    const QString& location() const { return m_location; }
+    void setLocation(const QString& location);
+    const PlaybackRouteArguments& route() const { return m_route; }
+
+    const PlaybackStartState& state() const;
+    QString displayedStreamUrl() const;
+    bool isCopied() const { return m_copied; }
+    PlaybackEngine* player() const;
+    QSizeF videoSize() const;
+    PlayerTransport* transport() const { return m_transport.get(); }
+    PlayerMenus* menus() const { return m_menus.get(); }
+    PlayerControlsVisibility* controls() const { return m_controls.get(); }
+    VideoGeometry::Fit videoFit() const { return m_videoFit; }
+    VideoGeometry::Alignment videoAlignment() const { return m_videoAlignment; }
+    bool isFullScreen() const { return m_fullScreen; }
+    void setFullScreen(bool fullScreen);
+    bool isWindowVisible() const { return m_windowVisible; }
+    void setWindowVisible(bool visible);
+    int seekIntervalSeconds() const { return m_seekIntervalSeconds; }
+    static constexpr bool useTabletopSplit();
+    VideoPlayerService* session() const { return m_session.get(); }
+
+    // Starts the page's playback once; the page does it when it is set up.
+    Q_INVOKABLE void start();
+    // Sends the last progress report and releases everything; nothing plays afterwards.
+    Q_INVOKABLE void close();
+
+    // The viewer's key: true when the player used it.
+    Q_INVOKABLE bool handleKey(int key, int modifiers);
+    Q_INVOKABLE void setVideoFit(VideoGeometry::Fit fit);
+    Q_INVOKABLE void setVideoAlignment(VideoGeometry::Alignment alignment);
+    Q_INVOKABLE void copyStreamUrl();
+
+signals:
+    void locationChanged();
+    void stateChanged();
+    void copiedChanged();
+    void playerChanged();
+    void videoSizeChanged();
+    void videoGeometryChanged();
+    void fullScreenChanged();
+    void windowVisibleChanged();
+    void seekIntervalSecondsChanged();
+    // Escape or Back asked to close the page.
+    void leaveRequested();
+
+private:
+    // Whether an answer that arrives after an await is still wanted: the controller
+    // exists and has not been closed (or started again) since the request.
+    class Guard {
+    public:
+        explicit Guard(const PlaybackController& controller)
+            : m_controller(&controller)
+            , m_generation(controller.m_generation)
+        { }
+        bool isCurrent() const { return m_controller && m_controller->m_generation == m_generation; }
+
+    private:
+        QPointer<const PlaybackController> m_controller;
+        quint64 m_generation;
+    };
+
+    QCoro::Task<> runStartSequence();
+    QCoro::Task<> hydrateVideoGeometry();
+    QCoro::Task<> loadSeekInterval();
+    void persistVideoGeometry();
+    void applyVideoFit();
+    void attachPlayer();
+    void updateKeepAwake();
+    void setCopied(bool copied);
+    void handleApplicationState(Qt::ApplicationState state);
+
+    Services m_services;
+    Timings m_timings;
+    QString m_location;
+    PlaybackRouteArguments m_route;
+    bool m_componentComplete = false;
+    bool m_started = false;
+    bool m_closed = false;
+    quint64 m_generation = 0;
+
+    std::unique_ptr<PlaybackCatalog> m_catalog;
+    std::unique_ptr<PlaybackCloudSync> m_cloudSync;
+    std::unique_ptr<VideoPlayerService> m_session;
+    std::unique_ptr<PlaybackStartSequence> m_sequence;
+    PlaybackStartState m_closedState; // what shows once the sequence is gone
+    QList<QMetaObject::Connection> m_playerConnections;
+
+    std::unique_ptr<PlayerTransport> m_transport;
+    std::unique_ptr<PlayerMenus> m_menus;
+    std::unique_ptr<PlayerControlsVisibility> m_controls;
+
+    VideoGeometry::Fit m_videoFit = VideoGeometry::Fit::Contain;
+    VideoGeometry::Alignment m_videoAlignment = VideoGeometry::Alignment::Center;
+    int m_seekIntervalSeconds = 10;
+    bool m_fullScreen = false;
+    bool m_windowVisible = true;
+    bool m_keptAwake = false;
+    bool m_copied = false;
+};
+
+constexpr bool PlaybackController::useTabletopSplit()
+{
+    return FoldablePosture::shouldUseTabletopSplit();
+}
