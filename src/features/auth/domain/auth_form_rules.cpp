@@ -21,6 +21,19 @@ bool containsInRange(const QString& text, char16_t first, char16_t last)
         text.cbegin(), text.cend(), [=](QChar c) { return c.unicode() >= first && c.unicode() <= last; });
 }
 
+// Required, and at least `minimum` characters long.
+std::optional<QString> longEnough(
+    const QString& text, qsizetype minimum, const QString& emptyProblem, const QString& shortProblem)
+{
+    if (text.isEmpty()) {
+        return emptyProblem;
+    }
+    if (text.size() < minimum) {
+        return shortProblem;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> AuthFormRules::email(const QString& text, const AppLocalizations& l10n)
@@ -36,24 +49,12 @@ std::optional<QString> AuthFormRules::email(const QString& text, const AppLocali
 
 std::optional<QString> AuthFormRules::signInPassword(const QString& text, const AppLocalizations& l10n)
 {
-    if (text.isEmpty()) {
-        return l10n.pleaseEnterPassword();
-    }
-    if (text.size() < 6) {
-        return l10n.passwordMin6();
-    }
-    return std::nullopt;
+    return longEnough(text, 6, l10n.pleaseEnterPassword(), l10n.passwordMin6());
 }
 
 std::optional<QString> AuthFormRules::newAccountPassword(const QString& text, const AppLocalizations& l10n)
 {
-    if (text.isEmpty()) {
-        return l10n.pleaseEnterPassword();
-    }
-    if (text.size() < 8) {
-        return l10n.passwordMin8();
-    }
-    return std::nullopt;
+    return longEnough(text, 8, l10n.pleaseEnterPassword(), l10n.passwordMin8());
 }
 
 std::optional<QString> AuthFormRules::confirmation(
@@ -70,11 +71,8 @@ std::optional<QString> AuthFormRules::confirmation(
 
 std::optional<QString> AuthFormRules::resetPassword(const QString& text, const AppLocalizations& l10n)
 {
-    if (text.isEmpty()) {
-        return l10n.pleaseEnterNewPassword();
-    }
-    if (text.size() < 8) {
-        return l10n.passwordMin8();
+    if (auto problem = longEnough(text, 8, l10n.pleaseEnterNewPassword(), l10n.passwordMin8())) {
+        return problem;
     }
     if (!containsInRange(text, u'A', u'Z')) {
         return l10n.passwordUppercaseRequired();
