@@ -5,3 +5,4 @@ tavrin_add_test(NAME features.auth.auth_form_rules SOURCES tst_auth_form_rules.c
 tavrin_add_test(NAME features.auth.sign_in_pages SOURCES tst_sign_in_pages.cpp)
 tavrin_add_test(NAME features.auth.account_actions SOURCES tst_account_actions.cpp)
 tavrin_add_test(NAME features.auth.starfield SOURCES tst_starfield.cpp)
+tavrin_add_test(NAME features.auth.page_controllers_qml SOURCES tst_page_controllers_qml.cpp LABELS qml LIBRARIES Qt6::Quick)
