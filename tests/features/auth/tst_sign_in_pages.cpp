@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(f.cloud.count("POST", "/auth/register"), 2);
     }
 
+    void aPageLowerInTheStackDoesNotShowTheErrorOfThePageAbove()
+    {
+        PagesFixture f;
+        f.cloud.on("POST", "/auth/register", FakeResponse::json(errorBody(""), 409));
+        LoginController below(f.cubit);
+        RegisterController above(f.cubit);
+        QSignalSpy belowFailures(&below, &LoginController::failed);
+        QSignalSpy aboveFailures(&above, &RegisterController::failed);
+        above.email()->setText("viewer@example.com");
+        above.password()->setText("password8");
+        above.confirmation()->setText("password8");
+        above.submit();
+        QVERIFY(aboveFailures.wait());
+        QCOMPARE(belowFailures.count(), 0);
+    }
+
     // Forgotten password
 
     void forgotPasswordShowsTheSuccessViewWithTheTypedAddress_data()

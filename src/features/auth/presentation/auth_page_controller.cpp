@@ -14,7 +14,10 @@ AuthPageController::AuthPageController(AuthCubit& cubit, QObject* parent)
             m_authBusy = busy;
             emit authBusyChanged();
         }
-        onAuthState(m_cubit.state());
+        if (!busy && m_expectingAnswer) {
+            m_expectingAnswer = false;
+            onAuthState(m_cubit.state());
+        }
     });
 }
 

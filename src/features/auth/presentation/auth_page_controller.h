@@ -32,10 +32,15 @@ protected:
     AuthCubit& cubit() const { return m_cubit; }
     // An account error's text in the page's language.
     QString resolveAuthError(const QString& message) const;
-    // Every state the holder publishes while the page is shown.
+    // The page starts an account operation: the next outcome the holder publishes is
+    // this page's answer.
+    void expectAnswer() { m_expectingAnswer = true; }
+    // The outcome of this page's own operation. Pages lower in the stack stay alive
+    // but do not hear the answers of the page above them, so an error shows once.
     virtual void onAuthState(const AuthState& state);
 
 private:
     AuthCubit& m_cubit;
     bool m_authBusy = false;
+    bool m_expectingAnswer = false;
 };

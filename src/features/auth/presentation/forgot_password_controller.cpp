@@ -30,6 +30,7 @@ void ForgotPasswordController::submit()
     }
     m_loading = true;
     emit progressChanged();
+    expectAnswer();
     runDetached(lcAuth, "requesting a password reset e-mail",
         [&cubit = cubit(), email = m_email->text().trimmed()] { return cubit.forgotPassword(email); });
 }

@@ -27,6 +27,7 @@ void LoginController::submit()
     if (!emailPasses || !passwordPasses || authBusy() || m_exchanging) {
         return;
     }
+    expectAnswer();
     runDetached(
         lcAuth, "signing in", [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text()] {
             return cubit.login(email, password);
@@ -50,6 +51,7 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     }
     const auto request = PageRequest::supersede(this, m_generation);
     setExchanging(true);
+    expectAnswer();
     co_await cubit().exchangeImpersonation(trimmed);
     if (!request.live()) {
         co_return;

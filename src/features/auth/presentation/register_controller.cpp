@@ -29,6 +29,7 @@ void RegisterController::submit()
     if (!emailPasses || !passwordPasses || !confirmationPasses || authBusy()) {
         return;
     }
+    expectAnswer();
     runDetached(lcAuth, "registering",
         [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text(),
             confirmation = m_confirmation->text()] { return cubit.registerAccount(email, password, confirmation); });

@@ -38,6 +38,7 @@ void ResetPasswordController::submit()
     m_loading = true;
     m_bannerMessage.clear();
     emit progressChanged();
+    expectAnswer();
     runDetached(
         lcAuth, "resetting the password", [&cubit = cubit(), password = m_newPassword->text(), token = m_token] {
             return cubit.resetPassword(password, token);
