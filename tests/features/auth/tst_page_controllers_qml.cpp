@@ -33,6 +33,7 @@ struct OfferedServices : PagesFixture {
     void offer(bool on)
     {
         ServiceOffer<AuthCubit>::set(on ? &cubit : nullptr);
+        ServiceOffer<AuthRepository>::set(on ? &auth : nullptr);
         ServiceOffer<PlaylistsCubit>::set(on ? &playlistsCubit : nullptr);
         ServiceOffer<ParentalLockService>::set(on ? &lock : nullptr);
         ServiceOffer<ConfirmDialogs>::set(on ? &dialogs : nullptr);

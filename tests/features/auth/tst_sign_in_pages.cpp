@@ -273,7 +273,7 @@ private slots:
         QFETCH(FakeResponse, answer);
         PagesFixture f;
         f.cloud.on("POST", "/auth/forgot-password", answer);
-        ForgotPasswordController page(f.cubit);
+        ForgotPasswordController page(f.cubit, f.auth);
         page.email()->setText("Viewer@Example.com");
         page.submit();
         QVERIFY(page.loading());
@@ -289,7 +289,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/forgot-password", FakeResponse::json(errorBody("Slow down"), 429));
-        ForgotPasswordController page(f.cubit);
+        ForgotPasswordController page(f.cubit, f.auth);
         QSignalSpy failures(&page, &ForgotPasswordController::failed);
         page.email()->setText("viewer@example.com");
         page.submit();
@@ -299,6 +299,36 @@ private slots:
         QVERIFY(!page.emailSent());
         page.submit();
         QVERIFY(waitUntil([&] { return f.cloud.count("POST", "/auth/forgot-password") == 2; }));
+    }
+
+    void aSignedInViewerStaysSignedInAfterAskingForAResetEmail()
+    {
+        PagesFixture f;
+        f.resumeSession();
+        f.cloud.on("POST", "/auth/forgot-password", FakeResponse::empty(204));
+        ForgotPasswordController page(f.cubit, f.auth);
+        page.email()->setText("viewer@example.com");
+        page.submit();
+        QVERIFY(waitUntil([&] { return page.emailSent(); }));
+        QVERIFY(f.cubit.state().is<Authenticated>());
+        // The account holder still knows the viewer: a profile switch reaches the picker.
+        await(f.cubit.switchProfile());
+        QVERIFY(f.cubit.state().is<AuthenticatedNoProfile>());
+    }
+
+    void aSignedInViewerSeesTheErrorOfTheirRequest()
+    {
+        PagesFixture f;
+        f.resumeSession();
+        f.cloud.on("POST", "/auth/forgot-password", FakeResponse::drop());
+        ForgotPasswordController page(f.cubit, f.auth);
+        QSignalSpy failures(&page, &ForgotPasswordController::failed);
+        page.email()->setText("viewer@example.com");
+        page.submit();
+        QVERIFY(failures.wait());
+        QCOMPARE(failures.first().first().toString(), en().authErrorNoInternet());
+        QVERIFY(!page.loading());
+        QVERIFY(f.cubit.state().is<Authenticated>());
     }
 
     // Reset password
