@@ -3,8 +3,8 @@
 // Stand-ins for the dialogs the account flows ask through. The PIN prompt drives the
 // real unlock dialog logic with the PINs a test types.
 
-#include "core/forms/form_field.h"
 #include "core/services/confirm_dialogs.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/parental/parental_pin_prompt.h"
 #include "features/parental/presentation/parental_pin_dialog_controller.h"
 #include "support/await.h"

@@ -1,8 +1,8 @@
 // The controllers of the sign-in, registration, forgotten-password and reset-password
 // pages against the fake cloud.
 
-#include "core/forms/form_field.h"
 #include "core/router/auth_redirect.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/auth/presentation/forgot_password_controller.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/auth/presentation/register_controller.h"

@@ -1,7 +1,7 @@
 // The onboarding pages' logic: skipping, the server code and the manual first
 // playlist, against the fake cloud.
 
-#include "core/forms/form_field.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/auth/pages_fixture.h"
 #include "features/onboarding/domain/onboarding_form_rules.h"
 #include "features/onboarding/presentation/onboarding_controller.h"

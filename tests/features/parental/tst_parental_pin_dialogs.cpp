@@ -1,8 +1,8 @@
 // The rules and logic of the two parental PIN dialogs.
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/parental/parental_lock_service.h"
 #include "features/parental/parental_pin_rules.h"
 #include "features/parental/presentation/parental_pin_dialog_controller.h"

@@ -1,10 +1,10 @@
 #include "features/auth/presentation/forgot_password_controller.h"
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
 #include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/auth_form_rules.h"

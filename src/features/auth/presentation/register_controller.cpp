@@ -1,9 +1,9 @@
 #include "features/auth/presentation/register_controller.h"
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/domain/auth_form_rules.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"

@@ -1,10 +1,10 @@
 #include "features/onboarding/presentation/server_url_entry_controller.h"
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
 #include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/onboarding/domain/onboarding_form_rules.h"
 #include "features/onboarding/onboarding_logging.h"

@@ -1,10 +1,10 @@
 #include "features/parental/presentation/parental_pin_dialog_controller.h"
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
 #include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/parental/parental_lock_service.h"
 #include "features/parental/parental_pin_rules.h"
 

@@ -1,7 +1,7 @@
 #include "features/parental/presentation/set_parental_pin_dialog_controller.h"
 
-#include "core/forms/form_field.h"
 #include "core/l10n/app_localizations.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/parental/parental_pin_rules.h"
 
 SetParentalPinDialogController::SetParentalPinDialogController(QObject* parent)

@@ -1,4 +1,4 @@
-#include "core/forms/form_field.h"
+#include "core/widgets/forms/form_field.h"
 
 void FormField::setText(const QString& text)
 {
