@@ -1,4 +1,13 @@
 tavrin_sources(
     parental_lock_service.h
     parental_lock_service.cpp
+    parental_pin_prompt.h
+    parental_pin_rules.h
+    parental_pin_rules.cpp
+    presentation/parental_pin_dialog_controller.h
+    presentation/parental_pin_dialog_controller.cpp
+    presentation/set_parental_pin_dialog_controller.h
+    presentation/set_parental_pin_dialog_controller.cpp
+    presentation/parental_pin_dialogs.h
+    presentation/parental_pin_dialogs.cpp
 )

@@ -1,3 +1,8 @@
 tavrin_add_test(NAME features.auth.auth_state SOURCES tst_auth_state.cpp)
 tavrin_add_test(NAME features.auth.auth_repository SOURCES tst_auth_repository.cpp)
 tavrin_add_test(NAME features.auth.auth_cubit SOURCES tst_auth_cubit.cpp)
+tavrin_add_test(NAME features.auth.auth_form_rules SOURCES tst_auth_form_rules.cpp)
+tavrin_add_test(NAME features.auth.sign_in_pages SOURCES tst_sign_in_pages.cpp)
+tavrin_add_test(NAME features.auth.account_actions SOURCES tst_account_actions.cpp)
+tavrin_add_test(NAME features.auth.starfield SOURCES tst_starfield.cpp)
+tavrin_add_test(NAME features.auth.page_controllers_qml SOURCES tst_page_controllers_qml.cpp LABELS qml LIBRARIES Qt6::Quick)

@@ -1,1 +1,2 @@
 tavrin_add_test(NAME features.parental.parental_lock_service SOURCES tst_parental_lock_service.cpp)
+tavrin_add_test(NAME features.parental.parental_pin_dialogs SOURCES tst_parental_pin_dialogs.cpp)

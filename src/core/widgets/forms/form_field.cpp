@@ -1,0 +1,20 @@
+#include "core/widgets/forms/form_field.h"
+
+void FormField::setText(const QString& text)
+{
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    emit textChanged();
+}
+
+bool FormField::check(const std::optional<QString>& problem)
+{
+    const QString next = problem.value_or(QString());
+    if (next != m_error) {
+        m_error = next;
+        emit errorChanged();
+    }
+    return !problem;
+}

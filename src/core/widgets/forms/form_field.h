@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// One text field of a form as its page controller sees it: the text the viewer typed
+// and the message shown under the field after the last check (empty when it passed).
+// The view binds its field to `text` and shows `error`; the controller checks the
+// text on submit, so typed texts survive every failure.
+class FormField : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a page controller")
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+
+public:
+    using QObject::QObject;
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    const QString& error() const { return m_error; }
+
+    // Shows `problem` under the field (none clears it); answers whether the text passed.
+    bool check(const std::optional<QString>& problem);
+    void clearError() { check(std::nullopt); }
+
+signals:
+    void textChanged();
+    void errorChanged();
+
+private:
+    QString m_text;
+    QString m_error;
+};

@@ -1,0 +1,3 @@
+tavrin_sources(
+    form_field.h form_field.cpp
+)

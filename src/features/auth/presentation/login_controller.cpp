@@ -1,0 +1,79 @@
+#include "features/auth/presentation/login_controller.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/state/page_request.h"
+#include "core/state/service_offer.h"
+#include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
+#include "features/auth/auth_logging.h"
+#include "features/auth/domain/auth_form_rules.h"
+#include "features/auth/presentation/cubit/auth_cubit.h"
+
+LoginController::LoginController(QObject* parent)
+    : LoginController(ServiceOffer<AuthCubit>::get(), parent)
+{ }
+
+LoginController::LoginController(AuthCubit& cubit, QObject* parent)
+    : AuthPageController(cubit, parent)
+    , m_email(new FormField(this))
+    , m_password(new FormField(this))
+{ }
+
+void LoginController::submit()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const bool emailPasses = m_email->check(AuthFormRules::email(m_email->text(), l10n));
+    const bool passwordPasses = m_password->check(AuthFormRules::signInPassword(m_password->text(), l10n));
+    if (!emailPasses || !passwordPasses || authBusy() || m_exchanging) {
+        return;
+    }
+    expectAnswer();
+    runDetached(
+        lcAuth, "signing in", [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text()] {
+            return cubit.login(email, password);
+        });
+}
+
+void LoginController::consumeImpersonation(const QString& code)
+{
+    runDetached(lcAuth, "exchanging an impersonation code", [this, code] { return consumeImpersonationCode(code); });
+}
+
+QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
+{
+    if (m_impersonationConsumed) {
+        co_return;
+    }
+    m_impersonationConsumed = true;
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty()) {
+        co_return;
+    }
+    const auto request = PageRequest::supersede(this, m_generation);
+    setExchanging(true);
+    expectAnswer();
+    co_await cubit().exchangeImpersonation(trimmed);
+    if (!request.live()) {
+        co_return;
+    }
+    setExchanging(false);
+    if (cubit().state().is<AuthError>()) {
+        // The same page without the code, so a reload never tries it again.
+        emit goRequested(QStringLiteral("/login"));
+    }
+}
+
+void LoginController::onAuthState(const AuthState& state)
+{
+    if (const auto* error = state.as<AuthError>()) {
+        emit failed(resolveAuthError(error->message));
+    }
+}
+
+void LoginController::setExchanging(bool exchanging)
+{
+    if (exchanging != m_exchanging) {
+        m_exchanging = exchanging;
+        emit exchangingChanged();
+    }
+}

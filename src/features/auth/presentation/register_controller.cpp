@@ -1,0 +1,43 @@
+#include "features/auth/presentation/register_controller.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/state/service_offer.h"
+#include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
+#include "features/auth/auth_logging.h"
+#include "features/auth/domain/auth_form_rules.h"
+#include "features/auth/presentation/cubit/auth_cubit.h"
+
+RegisterController::RegisterController(QObject* parent)
+    : RegisterController(ServiceOffer<AuthCubit>::get(), parent)
+{ }
+
+RegisterController::RegisterController(AuthCubit& cubit, QObject* parent)
+    : AuthPageController(cubit, parent)
+    , m_email(new FormField(this))
+    , m_password(new FormField(this))
+    , m_confirmation(new FormField(this))
+{ }
+
+void RegisterController::submit()
+{
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const bool emailPasses = m_email->check(AuthFormRules::email(m_email->text(), l10n));
+    const bool passwordPasses = m_password->check(AuthFormRules::newAccountPassword(m_password->text(), l10n));
+    const bool confirmationPasses
+        = m_confirmation->check(AuthFormRules::confirmation(m_confirmation->text(), m_password->text(), l10n));
+    if (!emailPasses || !passwordPasses || !confirmationPasses || authBusy()) {
+        return;
+    }
+    expectAnswer();
+    runDetached(lcAuth, "registering",
+        [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text(),
+            confirmation = m_confirmation->text()] { return cubit.registerAccount(email, password, confirmation); });
+}
+
+void RegisterController::onAuthState(const AuthState& state)
+{
+    if (const auto* error = state.as<AuthError>()) {
+        emit failed(resolveAuthError(error->message));
+    }
+}

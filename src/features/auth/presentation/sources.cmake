@@ -1,0 +1,22 @@
+tavrin_sources(
+    auth_page_controller.h
+    auth_page_controller.cpp
+    login_controller.h
+    login_controller.cpp
+    register_controller.h
+    register_controller.cpp
+    forgot_password_controller.h
+    forgot_password_controller.cpp
+    reset_password_controller.h
+    reset_password_controller.cpp
+    widgets/account_actions.h
+    widgets/account_actions.cpp
+)
+tavrin_sources(
+    widgets/starfield_layout.h
+    widgets/starfield_layout.cpp
+    widgets/starfield_background.h
+    widgets/starfield_background.cpp
+    widgets/sign_in_glow.h
+    widgets/sign_in_glow.cpp
+)

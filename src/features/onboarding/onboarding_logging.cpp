@@ -1,0 +1,3 @@
+#include "features/onboarding/onboarding_logging.h"
+
+Q_LOGGING_CATEGORY(lcOnboarding, "tavrin.onboarding")

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/state/page_request.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AuthCubit;
+
+// The connection-mode page's logic, and what the other onboarding pages share with
+// it: each ends by marking the account as connected to a server and going home.
+class OnboardingController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit OnboardingController(QObject* parent = nullptr);
+    explicit OnboardingController(AuthCubit& cubit, QObject* parent = nullptr);
+
+    // "Skip for now".
+    Q_INVOKABLE void skip();
+    QCoro::Task<> skipSetup();
+
+signals:
+    // The page asks the router to replace the current location.
+    void goRequested(const QString& location);
+
+protected:
+    AuthCubit& cubit() const { return m_cubit; }
+    // Marks the account as connected, then goes home unless the page has gone or a
+    // newer request took over.
+    QCoro::Task<> finishSetup(PageRequest request);
+
+    // Counts the page's requests; a newer one supersedes the older.
+    quint64 m_generation = 0;
+
+private:
+    AuthCubit& m_cubit;
+};

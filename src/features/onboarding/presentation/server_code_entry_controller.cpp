@@ -1,0 +1,33 @@
+#include "features/onboarding/presentation/server_code_entry_controller.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/state/service_offer.h"
+#include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
+#include "features/auth/presentation/cubit/auth_cubit.h"
+#include "features/onboarding/domain/onboarding_form_rules.h"
+#include "features/onboarding/onboarding_logging.h"
+
+ServerCodeEntryController::ServerCodeEntryController(QObject* parent)
+    : ServerCodeEntryController(ServiceOffer<AuthCubit>::get(), parent)
+{ }
+
+ServerCodeEntryController::ServerCodeEntryController(AuthCubit& cubit, QObject* parent)
+    : OnboardingController(cubit, parent)
+    , m_code(new FormField(this))
+{ }
+
+void ServerCodeEntryController::submit()
+{
+    runDetached(lcOnboarding, "finishing the set-up with a server code", [this] { return submitCode(); });
+}
+
+QCoro::Task<> ServerCodeEntryController::submitCode()
+{
+    if (!m_code->check(OnboardingFormRules::serverCode(m_code->text(), AppLocalizations::of(this)))) {
+        co_return;
+    }
+    // Named before the await: GCC 12 mishandles temporaries inside co_await.
+    const auto request = PageRequest::supersede(this, m_generation);
+    co_await finishSetup(request);
+}

@@ -1,0 +1,12 @@
+tavrin_sources(
+    onboarding_logging.h
+    onboarding_logging.cpp
+    domain/onboarding_form_rules.h
+    domain/onboarding_form_rules.cpp
+    presentation/onboarding_controller.h
+    presentation/onboarding_controller.cpp
+    presentation/server_code_entry_controller.h
+    presentation/server_code_entry_controller.cpp
+    presentation/server_url_entry_controller.h
+    presentation/server_url_entry_controller.cpp
+)
