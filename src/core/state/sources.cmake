@@ -1,4 +1,5 @@
 tavrin_sources(
+    await_guard.h
     qml_singleton_instance.h
     service_offer.h
     state_publisher.h

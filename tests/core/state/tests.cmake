@@ -1,1 +1,2 @@
 tavrin_add_test(NAME core.state.state_publisher SOURCES tst_state_publisher.cpp)
+tavrin_add_test(NAME core.state.await_guard SOURCES tst_await_guard.cpp)
