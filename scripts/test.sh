@@ -21,6 +21,10 @@ step() { printf '\n== %s\n' "$*"; }
 step "dependencies"
 bash scripts/install-deps.sh
 
+step "layers"
+bash scripts/check-layers.sh --self-test
+bash scripts/check-layers.sh
+
 step "configure and build ($build_dir)"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$jobs"

@@ -3,6 +3,7 @@
 
 #include "app/qml_engine_setup.h"
 #include "core/router/app_router.h"
+#include "core/router/route_arguments.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -83,6 +84,8 @@ private slots:
         QTRY_VERIFY(visiblePage(window, "playback"));
         QCOMPARE(visiblePage(window, "playback")->property("query").toMap().value("contentType").toString(),
             QString("live"));
+        QCOMPARE(visiblePage(window, "playback")->property("arguments").value<PlaybackRouteArguments>().contentId,
+            QString("1"));
         QVERIFY(!visiblePage(window, "movieDetails"));
 
         router.goBranch(0);
