@@ -133,8 +133,7 @@ void AppRoot::initializeDependencies(const Options& options)
     // The REST client renews a refused session through the account repository, and
     // signs the viewer out through the state holder when the cloud refuses the renewal.
     m_apiClient->setOnRefreshToken([this] { return m_authRepository->refreshTokenOutcome(); });
-    m_apiClient->setOnLogout(
-        [this] { runDetached(lcAppRoot, "signing out", [this] { return m_authCubit->logout(); }); });
+    m_apiClient->setOnLogout([this] { m_authCubit->logout(); });
 
     // What belongs to one profile or one account is forgotten when that changes.
     connect(m_authCubit.get(), &AuthCubit::profileSelectionChanged, this, [this] {

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
         QCOMPARE(cloud.count("GET", "/movies/m1"), 1); // remembered
 
-        await(root.authCubit().logout());
+        await(root.authCubit().logoutAsync());
         QCOMPARE(root.authCubit().state().kind(), AuthStateKind::Unauthenticated);
         QCOMPARE(root.playlistsCubit().state(), PlaylistsState{});
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
