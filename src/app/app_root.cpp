@@ -185,6 +185,7 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<LocaleController>::set(m_localeController.get());
     QmlSingletonInstance<AuthCubit>::set(m_authCubit.get());
     QmlSingletonInstance<HomeExperienceCubit>::set(m_homeExperienceCubit.get());
+    QmlSingletonInstance<PlaylistsCubit>::set(m_playlistsCubit.get());
     QmlSingletonInstance<AppRouter>::set(m_appRouter.get());
     QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
     m_appRouter->start();
@@ -207,8 +208,7 @@ void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
         return;
     }
     m_wasInBackground = false;
-    runDetached(lcAppRoot, "re-evaluating the catalogue schedule",
-        [cubit = m_playlistsCubit.get()] { return cubit->evaluateCatalogAutoRefreshDue(); });
+    m_playlistsCubit->evaluateCatalogAutoRefreshDue();
 }
 
 void AppRoot::dispose()

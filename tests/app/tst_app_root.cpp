@@ -75,7 +75,7 @@ private slots:
         AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
         ContentRepository& catalogue = *root.offers().contentRepository;
 
-        await(root.playlistsCubit().load());
+        await(root.playlistsCubit().loadAsync());
         QVERIFY(root.playlistsCubit().state().initialised);
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
@@ -114,7 +114,7 @@ private slots:
         storeSignedInSession(store);
         store.set(SecureStorageKeys::catalogAutoRefreshMinutes, "60");
         AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
-        await(root.playlistsCubit().load()); // a schedule exists only for an active playlist
+        await(root.playlistsCubit().loadAsync()); // a schedule exists only for an active playlist
         QVERIFY(root.playlistsCubit().state().active() && root.playlistsCubit().state().catalogAutoRefreshMinutes > 0);
         QTest::qWait(20);
         const auto key = SecureStorageKeys::lastCatalogAutoRefreshAtMs;

@@ -13,6 +13,7 @@ tavrin_sources(
     data/playlists_exception.h data/playlists_exception.cpp
     data/playlists_repository.h data/playlists_repository.cpp
     presentation/cubits/one_shot_timer.h presentation/cubits/one_shot_timer.cpp
+    presentation/cubits/playlist_list_model.h presentation/cubits/playlist_list_model.cpp
     presentation/cubits/playlists_cubit.h presentation/cubits/playlists_cubit.cpp
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp

@@ -26,7 +26,7 @@ struct Playlist {
 public:
     QString id;
     QString name = QStringLiteral("Playlist");
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     bool hasUsername = false;
     bool hasPassword = false;
