@@ -7,6 +7,7 @@
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/content_repository_impl.h"
 #include "core/content/watch_progress_refresh_notifier.h"
+#include "core/l10n/messages.h"
 #include "core/localization/locale_controller.h"
 #include "core/platform/platform_services.h"
 #include "core/router/app_router.h"
@@ -157,6 +158,8 @@ void AppRoot::initializeDependencies(const Options& options)
         [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
+    m_messages = std::make_unique<Messages>();
+
     m_shellMetrics = std::make_unique<AppShellMetrics>();
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
     connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
@@ -188,6 +191,7 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<PlaylistsCubit>::set(m_playlistsCubit.get());
     QmlSingletonInstance<AppRouter>::set(m_appRouter.get());
     QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
+    QmlSingletonInstance<Messages>::set(m_messages.get());
     m_appRouter->start();
 }
 
@@ -196,6 +200,7 @@ void AppRoot::handleLocaleChanged()
     const std::optional<QString> code = m_localeController->languageCode();
     m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
     m_shellMetrics->setPickedLanguage(code.value_or(QString()));
+    m_messages->setPickedLanguage(code.value_or(QString()));
 }
 
 void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)

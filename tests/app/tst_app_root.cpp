@@ -5,6 +5,7 @@
 #include "app/app_shell_metrics.h"
 #include "core/api/api_client.h"
 #include "core/content/content_repository_impl.h"
+#include "core/l10n/messages.h"
 #include "core/localization/locale_controller.h"
 #include "core/router/app_router.h"
 #include "core/services/tmdb_artwork_service.h"
@@ -40,6 +41,20 @@ class AppRootTest : public QObject {
 
 private slots:
     void initTestCase() { registerLinuxPlatformServices(); }
+
+    // The view's texts follow the language picked in the graph's locale controller.
+    void textsFollowThePickedLanguage()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        root.offerToQml();
+        await(root.localeController().setLocale(QLocale(QStringLiteral("ar"))));
+        QTRY_VERIFY(root.messages().isArabic());
+        await(root.localeController().setLocale(QLocale(QStringLiteral("en"))));
+        QTRY_VERIFY(!root.messages().isArabic());
+        root.dispose();
+    }
 
     void offersTheGraphByTypeAndKeepsItsOwnPrivate()
     {
