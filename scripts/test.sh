@@ -21,8 +21,13 @@ step() { printf '\n== %s\n' "$*"; }
 step "dependencies"
 bash scripts/install-deps.sh
 
+step "layers and formatting"
+bash scripts/check-layers.sh --self-test
+bash scripts/check-layers.sh
+bash scripts/format.sh --check
+
 step "configure and build ($build_dir)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"

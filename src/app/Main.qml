@@ -14,7 +14,7 @@ Window {
     minimumHeight: 480
     visible: true
     title: Messages.tr.text("appName")
-    color: "#050d22"
+    color: AppTheme.navy
 
     // The sizes of every view follow this window.
     Component.onCompleted: TavrinLayoutMetrics.window = window

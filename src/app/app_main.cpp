@@ -1,8 +1,6 @@
 #include "app/app_main.h"
 
 #include "app/qml_engine_setup.h"
-#include "core/l10n/messages.h"
-#include "core/localization/locale_controller.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
@@ -59,15 +57,6 @@ int runApplication(QGuiApplication& app, AppRoot::Options options)
     if (engine.rootObjects().isEmpty()) {
         return 1;
     }
-    // The texts follow the picked language; with none picked, the system's.
-    if (Messages* messages = Messages::forEngine(engine)) {
-        auto follow = [messages, &root] {
-            messages->setPickedLanguage(root.localeController().languageCode().value_or(QString()));
-        };
-        QObject::connect(&root.localeController(), &LocaleController::localeChanged, messages, follow);
-        follow();
-    }
-
     const int result = QGuiApplication::exec();
     root.dispose();
     Q_UNUSED(app);

@@ -7,6 +7,7 @@
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/content_repository_impl.h"
 #include "core/content/watch_progress_refresh_notifier.h"
+#include "core/l10n/messages.h"
 #include "core/localization/locale_controller.h"
 #include "core/platform/platform_services.h"
 #include "core/router/app_router.h"
@@ -142,8 +143,7 @@ void AppRoot::initializeDependencies(const Options& options)
     // The REST client renews a refused session through the account repository, and
     // signs the viewer out through the state holder when the cloud refuses the renewal.
     m_apiClient->setOnRefreshToken([this] { return m_authRepository->refreshTokenOutcome(); });
-    m_apiClient->setOnLogout(
-        [this] { runDetached(lcAppRoot, "signing out", [this] { return m_authCubit->logout(); }); });
+    m_apiClient->setOnLogout([this] { m_authCubit->logout(); });
 
     // What belongs to one profile or one account is forgotten when that changes.
     connect(m_authCubit.get(), &AuthCubit::profileSelectionChanged, this, [this] {
@@ -166,6 +166,8 @@ void AppRoot::initializeDependencies(const Options& options)
     m_appRouter = std::make_unique<AppRouter>(
         [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
+
+    m_messages = std::make_unique<Messages>();
 
     m_shellMetrics = std::make_unique<AppShellMetrics>();
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
@@ -195,9 +197,11 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<LocaleController>::set(m_localeController.get());
     QmlSingletonInstance<AuthCubit>::set(m_authCubit.get());
     QmlSingletonInstance<HomeExperienceCubit>::set(m_homeExperienceCubit.get());
+    QmlSingletonInstance<PlaylistsCubit>::set(m_playlistsCubit.get());
     QmlSingletonInstance<AppRouter>::set(m_appRouter.get());
     QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
     RemoteImage::setFetcher(m_imageBytesFetcher.get());
+    QmlSingletonInstance<Messages>::set(m_messages.get());
     m_appRouter->start();
 }
 
@@ -206,6 +210,7 @@ void AppRoot::handleLocaleChanged()
     const std::optional<QString> code = m_localeController->languageCode();
     m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
     m_shellMetrics->setPickedLanguage(code.value_or(QString()));
+    m_messages->setPickedLanguage(code.value_or(QString()));
 }
 
 void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
@@ -218,8 +223,7 @@ void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
         return;
     }
     m_wasInBackground = false;
-    runDetached(lcAppRoot, "re-evaluating the catalogue schedule",
-        [cubit = m_playlistsCubit.get()] { return cubit->evaluateCatalogAutoRefreshDue(); });
+    m_playlistsCubit->evaluateCatalogAutoRefreshDue();
 }
 
 void AppRoot::dispose()

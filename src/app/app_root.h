@@ -11,6 +11,7 @@ class AuthCubit;
 class AuthRepository;
 class HomeExperienceCubit;
 class LocaleController;
+class Messages;
 class ParentalLockService;
 class ProfilesRepository;
 class PlaylistsRepository;
@@ -85,6 +86,7 @@ public:
     HomeExperienceCubit& homeExperienceCubit() const { return *m_homeExperienceCubit; }
     AppRouter& router() const { return *m_appRouter; }
     AppShellMetrics& shellMetrics() const { return *m_shellMetrics; }
+    Messages& messages() const { return *m_messages; }
 
 private:
     void initializeDependencies(const Options& options);
@@ -115,6 +117,8 @@ private:
     std::unique_ptr<AuthCubit> m_authCubit;
     std::unique_ptr<AppRouter> m_appRouter;
     std::unique_ptr<AppShellMetrics> m_shellMetrics;
+    // The texts of the view: the picked language, with none picked the system's.
+    std::unique_ptr<Messages> m_messages;
     bool m_disposed = false;
     bool m_wasInBackground = false;
 };

@@ -5,6 +5,7 @@
 #include "app/app_shell_metrics.h"
 #include "core/api/api_client.h"
 #include "core/content/content_repository_impl.h"
+#include "core/l10n/messages.h"
 #include "core/localization/locale_controller.h"
 #include "core/router/app_router.h"
 #include "core/services/tmdb_artwork_service.h"
@@ -41,6 +42,20 @@ class AppRootTest : public QObject {
 private slots:
     void initTestCase() { registerLinuxPlatformServices(); }
 
+    // The view's texts follow the language picked in the graph's locale controller.
+    void textsFollowThePickedLanguage()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        root.offerToQml();
+        await(root.localeController().setLocale(QLocale(QStringLiteral("ar"))));
+        QTRY_VERIFY(root.messages().isArabic());
+        await(root.localeController().setLocale(QLocale(QStringLiteral("en"))));
+        QTRY_VERIFY(!root.messages().isArabic());
+        root.dispose();
+    }
+
     void offersTheGraphByTypeAndKeepsItsOwnPrivate()
     {
         FakeCloud cloud;
@@ -75,13 +90,13 @@ private slots:
         AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
         ContentRepository& catalogue = *root.offers().contentRepository;
 
-        await(root.playlistsCubit().load());
+        await(root.playlistsCubit().loadAsync());
         QVERIFY(root.playlistsCubit().state().initialised);
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
         QCOMPARE(cloud.count("GET", "/movies/m1"), 1); // remembered
 
-        await(root.authCubit().logout());
+        await(root.authCubit().logoutAsync());
         QCOMPARE(root.authCubit().state().kind(), AuthStateKind::Unauthenticated);
         QCOMPARE(root.playlistsCubit().state(), PlaylistsState{});
         QVERIFY(await(catalogue.getMovieById("m1")).has_value());
@@ -114,7 +129,7 @@ private slots:
         storeSignedInSession(store);
         store.set(SecureStorageKeys::catalogAutoRefreshMinutes, "60");
         AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
-        await(root.playlistsCubit().load()); // a schedule exists only for an active playlist
+        await(root.playlistsCubit().loadAsync()); // a schedule exists only for an active playlist
         QVERIFY(root.playlistsCubit().state().active() && root.playlistsCubit().state().catalogAutoRefreshMinutes > 0);
         QTest::qWait(20);
         const auto key = SecureStorageKeys::lastCatalogAutoRefreshAtMs;

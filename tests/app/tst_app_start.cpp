@@ -11,6 +11,7 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
+#include "support/qml_window_fixture.h"
 
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -22,16 +23,6 @@ using namespace tavrin::test;
 
 namespace {
 
-void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>* out)
-{
-    if (item->objectName() == objectName && item->isVisible()) {
-        out->append(item);
-    }
-    for (auto* child : item->childItems()) {
-        collect(child, objectName, out);
-    }
-}
-
 // The route name of the page the viewer sees.
 QString visiblePageName(QQmlApplicationEngine& engine)
 {
@@ -39,9 +30,12 @@ QString visiblePageName(QQmlApplicationEngine& engine)
     if (!window) {
         return {};
     }
-    QList<QQuickItem*> pages;
-    collect(window->contentItem(), QStringLiteral("placeholderPage"), &pages);
-    return pages.isEmpty() ? QString() : pages.first()->property("routeName").toString();
+    for (QQuickItem* page : itemsNamed(window, QStringLiteral("placeholderPage"))) {
+        if (page->isVisible()) {
+            return page->property("routeName").toString();
+        }
+    }
+    return {};
 }
 
 struct RunningApp {

@@ -23,6 +23,15 @@ void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& ou
 
 } // namespace
 
+QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    if (window) {
+        collect(window->contentItem(), objectName, found);
+    }
+    return found;
+}
+
 QmlWindowFixture::QmlWindowFixture()
 {
     setupQmlEngine(m_engine);
@@ -52,10 +61,7 @@ bool QmlWindowFixture::load(const QByteArray& qml)
 
 QQuickItem* QmlWindowFixture::item(const QString& objectName) const
 {
-    QList<QQuickItem*> found;
-    if (m_window) {
-        collect(m_window->contentItem(), objectName, found);
-    }
+    const QList<QQuickItem*> found = itemsNamed(m_window.get(), objectName);
     return found.size() == 1 ? found.first() : nullptr;
 }
 

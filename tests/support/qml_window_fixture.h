@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QQmlEngine>
 #include <QString>
 #include <memory>
@@ -9,6 +10,10 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace tavrin::test {
+
+// Every item of the window with this objectName, through the visual tree (delegates
+// of views and repeaters are not QObject children), in tree order.
+QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName);
 
 // A window made from QML text that imports `Tavrin`, shown offscreen and active, so
 // that real key and mouse events reach it. Items are found by objectName through the

@@ -131,7 +131,6 @@ ApiClient::ApiClient(SecureStorageService& storage, QUrl baseUrl, Delay& delay, 
     , m_baseUrl(std::move(baseUrl))
     , m_delay(delay)
     , m_network(std::make_unique<QNetworkAccessManager>())
-    , m_alive(std::make_shared<bool>(true))
 {
     // Redirects stay on the API's origin, so the bearer token never reaches another host.
     m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
@@ -140,7 +139,8 @@ ApiClient::ApiClient(SecureStorageService& storage, QUrl baseUrl, Delay& delay, 
 
 ApiClient::~ApiClient()
 {
-    *m_alive = false;
+    // Requests that resume while the client is torn down below see it as gone.
+    m_guard.close();
     clearPendingRequests();
     // Every request in flight ends now, as cancelled, while the network manager still exists.
     m_transport->abortAll();
@@ -213,7 +213,7 @@ ApiError::Origin ApiClient::originOf(const ApiRequest& request) const
 // runs through the whole chain once more.
 QCoro::Task<ApiResponse> ApiClient::sendThroughChain(Call call)
 {
-    const std::shared_ptr<bool> alive = m_alive;
+    const auto ticket = m_guard.ticket();
     if (m_closed) {
         throw ApiError(Kind::Cancelled, QStringLiteral("The client is closed"), originOf(call.request));
     }
@@ -221,7 +221,7 @@ QCoro::Task<ApiResponse> ApiClient::sendThroughChain(Call call)
     // A failed credential read fails the request at once, past the error steps.
     call.renewalsEndedBefore = m_renewalsEnded;
     ApiTransport::Outgoing outgoing = co_await prepare(call.request);
-    if (!*alive) {
+    if (!ticket.live()) {
         throw ApiError(Kind::Cancelled, QStringLiteral("The client is closed"), outgoing.origin);
     }
 
@@ -231,7 +231,7 @@ QCoro::Task<ApiResponse> ApiClient::sendThroughChain(Call call)
     } catch (const ApiError& error) {
         failure = error;
     }
-    if (!*alive) {
+    if (!ticket.live()) {
         throw *failure;
     }
 
@@ -350,32 +350,32 @@ void ApiClient::addPendingRequest(QueuedRequest request)
 
 QCoro::Task<ApiResponse> ApiClient::renewAndResend(Call call, ApiError firstError)
 {
-    const std::shared_ptr<bool> alive = m_alive;
+    const auto ticket = m_guard.ticket();
     // Whatever escapes below, no request is left waiting and the next 401 can renew again.
     struct RenewalScope {
         ApiClient* client;
-        std::shared_ptr<bool> alive;
+        AwaitGuard::Ticket ticket;
         ~RenewalScope()
         {
-            if (*alive && client->m_isRefreshing) {
+            if (ticket.live() && client->m_isRefreshing) {
                 client->clearPendingRequests();
                 client->endRenewal(false);
             }
         }
-    } scope{this, alive};
+    } scope{this, ticket};
     m_isRefreshing = true;
     qCInfo(lcApi) << "Access token refused; renewing the session";
 
     const TokenRefreshOutcome outcome = co_await obtainRefreshOutcome();
     std::optional<QString> token;
-    if (*alive && outcome == TokenRefreshOutcome::success) {
+    if (ticket.live() && outcome == TokenRefreshOutcome::success) {
         try {
             token = co_await m_storage.getAccessToken();
         } catch (const std::exception& error) {
             qCWarning(lcApi) << "Could not read the renewed access token:" << error.what();
         }
     }
-    if (!*alive) {
+    if (!ticket.live()) {
         throw firstError;
     }
 
@@ -384,7 +384,7 @@ QCoro::Task<ApiResponse> ApiClient::renewAndResend(Call call, ApiError firstErro
         co_await processPendingRequests();
         std::optional<ApiResponse> response;
         std::optional<ApiError> failure;
-        if (*alive) {
+        if (ticket.live()) {
             call.resentAfterRefresh = true;
             try {
                 response = co_await sendThroughChain(std::move(call));
@@ -392,12 +392,12 @@ QCoro::Task<ApiResponse> ApiClient::renewAndResend(Call call, ApiError firstErro
                 failure = error;
             }
         }
-        if (!*alive) {
+        if (!ticket.live()) {
             throw failure.value_or(firstError);
         }
         // Requests refused while this one was on its way again wait for this renewal too.
         co_await processPendingRequests();
-        if (*alive) {
+        if (ticket.live()) {
             endRenewal(true);
         }
         if (response) {
@@ -413,7 +413,7 @@ QCoro::Task<ApiResponse> ApiClient::renewAndResend(Call call, ApiError firstErro
         qCInfo(lcApi) << "Session renewal failed for now; keeping the session";
         clearPendingRequests();
     }
-    if (*alive) {
+    if (ticket.live()) {
         endRenewal(false);
     }
     throw firstError;
@@ -443,9 +443,9 @@ QCoro::Task<TokenRefreshOutcome> ApiClient::obtainRefreshOutcome()
 
 QCoro::Task<> ApiClient::processPendingRequests()
 {
-    const std::shared_ptr<bool> alive = m_alive;
+    const auto ticket = m_guard.ticket();
     // Requests that join while the queue is being replayed are replayed in turn.
-    while (*alive && !m_pendingRequests.empty()) {
+    while (ticket.live() && !m_pendingRequests.empty()) {
         QueuedRequest next = std::move(m_pendingRequests.front());
         m_pendingRequests.erase(m_pendingRequests.begin());
         next.call.resentAfterRefresh = true;
@@ -472,14 +472,14 @@ void ApiClient::clearPendingRequests()
 
 QCoro::Task<> ApiClient::handleRefreshFailure()
 {
-    const std::shared_ptr<bool> alive = m_alive;
+    const auto ticket = m_guard.ticket();
     clearPendingRequests();
     try {
         co_await m_storage.clearAuthData();
     } catch (const std::exception& error) {
         qCWarning(lcApi) << "Could not clear the session:" << error.what();
     }
-    if (!*alive) {
+    if (!ticket.live()) {
         co_return;
     }
     // Requests refused while the session was being cleared fail the same way.
@@ -539,12 +539,12 @@ QCoro::Task<std::optional<ApiResponse>> ApiClient::retryTransientFailure(Call ca
     if (!isIdempotent(call.request.method) || !isTransient(error) || call.retryAttempt >= maxRetries) {
         co_return std::nullopt;
     }
-    const std::shared_ptr<bool> alive = m_alive;
+    const auto ticket = m_guard.ticket();
     const std::chrono::milliseconds wait = retryDelay(error, call.retryAttempt);
     qCDebug(lcApi).noquote() << "Retrying" << call.request.method << call.request.path.section(QLatin1Char('?'), 0, 0)
                              << "in" << wait.count() << "ms after" << ApiError::kindName(error.kind());
     co_await m_delay.wait(wait);
-    if (!*alive) {
+    if (!ticket.live()) {
         throw error;
     }
     const std::shared_ptr<ApiCancelToken>& cancelToken = call.request.options.cancelToken;

@@ -5,6 +5,7 @@
 #include "core/api/api_response.h"
 #include "core/api/api_transport.h"
 #include "core/api/token_refresh_outcome.h"
+#include "core/state/await_guard.h"
 #include "core/utils/clock.h"
 
 #include <QCoroTask>
@@ -127,6 +128,6 @@ private:
     RefreshTokenCallback m_onRefreshToken;
     LogoutCallback m_onLogout;
     bool m_closed = false;
-    // Shared with every coroutine of this client; false once it is being destroyed.
-    std::shared_ptr<bool> m_alive;
+    // Requests resuming after an await end once the client is being destroyed.
+    AwaitGuard m_guard;
 };

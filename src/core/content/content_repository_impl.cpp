@@ -7,10 +7,10 @@
 #include "core/content/cloud_list_rows.h"
 #include "core/content/content_logging.h"
 #include "core/content/content_sync_service.h"
+#include "core/content/episode_resolution.h"
 #include "core/content/kids_content_blocked_exception.h"
 #include "core/content/malformed_answer_error.h"
 #include "core/content/parallel_tasks.h"
-#include "features/content/domain/episode_resolution.h"
 
 #include <QCoroFuture>
 #include <QJsonArray>

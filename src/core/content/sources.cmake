@@ -10,6 +10,7 @@ tavrin_sources(
     categories_bundle.h categories_bundle.cpp
     title_metadata.h title_metadata.cpp
     embedded_records.h
+    episode_resolution.h episode_resolution.cpp
     generation_notifier.h
     catalog_refresh_notifier.h
     watch_progress_refresh_notifier.h

@@ -1,6 +1,7 @@
 #include "core/l10n/messages.h"
 
 #include "core/l10n/localizer.h"
+#include "core/state/qml_singleton_instance.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -10,6 +11,14 @@ Messages::Messages(QObject* parent)
     , m_localizer(new Localizer(this))
 {
     m_localizer->setLocalizations(AppLocalizations(QLocale(resolveLanguage({}, QLocale::system().uiLanguages()))));
+}
+
+Messages* Messages::create(QQmlEngine* qml, QJSEngine* js)
+{
+    if (QmlSingletonInstance<Messages>::get()) {
+        return QmlSingletonInstance<Messages>::create(qml, js);
+    }
+    return new Messages;
 }
 
 Messages* Messages::forEngine(QQmlEngine& engine)

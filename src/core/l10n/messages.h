@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Localizer;
+class QJSEngine;
 class QQmlEngine;
 
 // The texts of the view, readable from QML as `Messages`: `Messages.tr.text("key")`
@@ -25,6 +26,11 @@ class Messages : public QObject {
 
 public:
     explicit Messages(QObject* parent = nullptr);
+
+    // QML reaches the service graph's instance, which follows the picked language. An
+    // engine without a graph (a view under test) gets one of its own, in the system's
+    // language.
+    static Messages* create(QQmlEngine* qml, QJSEngine* js);
 
     // The instance an engine gives its views; nullptr before the module is registered.
     static Messages* forEngine(QQmlEngine& engine);

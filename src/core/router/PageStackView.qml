@@ -20,6 +20,7 @@ Item {
             required property string location
             required property var pathParameters
             required property var query
+            required property var arguments
             required property bool isShell
             required property string routeError
             required property bool isTop
@@ -43,7 +44,8 @@ Item {
                             "routeName": region.routeName,
                             "location": region.location,
                             "pathParameters": region.pathParameters,
-                            "query": region.query
+                            "query": region.query,
+                            "arguments": region.arguments
                         });
                     }
                 }

@@ -1,45 +1,44 @@
 import QtQuick
+import Tavrin
 
 // Stands in for a page that is not built yet: its route name and parameters.
-Rectangle {
+RoutePage {
     id: page
 
-    property string routeName
-    property string location
-    property var pathParameters: ({})
-    property var query: ({})
-
     objectName: "placeholderPage"
-    color: "#050d22"
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.navy
+    }
 
     Column {
         anchors.centerIn: parent
-        spacing: 12
+        spacing: TavrinLayoutMetrics.current.sectionSpacing
 
         Text {
             objectName: "placeholderTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.routeName
             textFormat: Text.PlainText
-            color: "#fdf6e7"
-            font.pixelSize: 28
-            font.bold: true
+            color: AppTypography.headlineSmall.color
+            font: AppTypography.headlineSmall.font
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.location
             textFormat: Text.PlainText
-            color: "#b8a98a"
-            font.pixelSize: 16
+            color: AppTypography.bodyLarge.color
+            font: AppTypography.bodyLarge.font
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: JSON.stringify(page.pathParameters)
             textFormat: Text.PlainText
-            color: "#b8a98a"
-            font.pixelSize: 14
+            color: AppTypography.bodyMedium.color
+            font: AppTypography.bodyMedium.font
             visible: Object.keys(page.pathParameters).length > 0
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/auth_state_kind.h"
+#include "core/router/auth_state_kind.h"
 
 #include <QString>
 #include <optional>

@@ -40,6 +40,8 @@ QVariant PageStackModel::data(const QModelIndex& index, int role) const
         }
         return query;
     }
+    case ArgumentsRole:
+        return page.match.route && page.match.route->arguments ? page.match.route->arguments(page.match) : QVariant();
     case ShellRole:
         return page.shell;
     case ErrorRole:
@@ -60,6 +62,7 @@ QHash<int, QByteArray> PageStackModel::roleNames() const
         {PathRole, "path"},
         {PathParametersRole, "pathParameters"},
         {QueryRole, "query"},
+        {ArgumentsRole, "arguments"},
         {ShellRole, "isShell"},
         {ErrorRole, "routeError"},
         {TopRole, "isTop"},

@@ -34,6 +34,7 @@ public:
         PathRole,
         PathParametersRole,
         QueryRole,
+        ArgumentsRole,
         ShellRole,
         ErrorRole,
         TopRole,

@@ -1,5 +1,20 @@
 #include "core/router/route_arguments.h"
 
+namespace {
+
+template <typename T> QVariant nullable(const std::optional<T>& value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant::fromValue(nullptr);
+}
+
+std::optional<int> pathNumber(const RouteMatch& match, const QString& name)
+{
+    const auto it = match.pathParameters.constFind(name);
+    return it == match.pathParameters.constEnd() ? std::nullopt : parseDecimalInt(*it);
+}
+
+} // namespace
+
 std::optional<int> parseDecimalInt(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -41,4 +56,63 @@ std::optional<QString> approveTvCode(const RouteMatch& match)
         return c;
     }
     return match.queryValue(QStringLiteral("code"));
+}
+
+QVariant PlaybackRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(from(match));
+}
+
+QVariant PlaybackRouteArguments::startPositionValue() const
+{
+    return nullable(startPosition);
+}
+
+QVariant PlaybackRouteArguments::seriesIdValue() const
+{
+    return nullable(seriesId);
+}
+
+QVariant PlaybackRouteArguments::seriesTmdbIdValue() const
+{
+    return nullable(seriesTmdbId);
+}
+
+QVariant IdRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(IdRouteArguments{match.pathParameters.value(QStringLiteral("id"))});
+}
+
+EpisodeRouteArguments EpisodeRouteArguments::from(const RouteMatch& match)
+{
+    EpisodeRouteArguments arguments;
+    arguments.seriesId = match.pathParameters.value(QStringLiteral("id"));
+    arguments.season = pathNumber(match, QStringLiteral("season"));
+    arguments.episode = pathNumber(match, QStringLiteral("episode"));
+    return arguments;
+}
+
+QVariant EpisodeRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(from(match));
+}
+
+QVariant EpisodeRouteArguments::seasonValue() const
+{
+    return nullable(season);
+}
+
+QVariant EpisodeRouteArguments::episodeValue() const
+{
+    return nullable(episode);
+}
+
+QVariant ApproveTvRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(ApproveTvRouteArguments{approveTvCode(match)});
+}
+
+QVariant ApproveTvRouteArguments::codeValue() const
+{
+    return nullable(code);
 }

@@ -1,6 +1,6 @@
 #include "core/router/route_page_registry.h"
 
-#include <QHash>
+#include "core/router/route_table.h"
 
 namespace {
 
@@ -9,13 +9,10 @@ QUrl moduleFile(const QString& relativePath)
     return QUrl(QStringLiteral("qrc:/Tavrin/") + relativePath);
 }
 
-const QHash<QString, QString>& pages()
+QString pageFileOf(const QString& routeName)
 {
-    // Route name -> QML file inside the module.
-    static const QHash<QString, QString> table{
-        {QStringLiteral("splash"), QStringLiteral("core/router/SplashScreen.qml")},
-    };
-    return table;
+    const RouteDefinition* route = RouteTable::app().find(routeName);
+    return route ? route->page : QString();
 }
 
 } // namespace
@@ -26,13 +23,13 @@ RoutePageRegistry::RoutePageRegistry(QObject* parent)
 
 bool RoutePageRegistry::hasPage(const QString& routeName)
 {
-    return pages().contains(routeName);
+    return !pageFileOf(routeName).isEmpty();
 }
 
 QUrl RoutePageRegistry::pageFor(const QString& routeName)
 {
-    const auto it = pages().constFind(routeName);
-    return it == pages().constEnd() ? placeholderPage() : moduleFile(*it);
+    const QString file = pageFileOf(routeName);
+    return file.isEmpty() ? placeholderPage() : moduleFile(file);
 }
 
 QUrl RoutePageRegistry::placeholderPage()

@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// Which QML page each named route shows. Routes without a page of their own yet
-// show the placeholder page with their name and parameters.
+// Which QML page each named route shows, as its route entry names it. Routes without
+// a page of their own yet show the placeholder page with their name and parameters.
 class RoutePageRegistry : public QObject {
     Q_OBJECT
     QML_ELEMENT

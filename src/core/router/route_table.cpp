@@ -1,5 +1,7 @@
 #include "core/router/route_table.h"
 
+#include "core/router/route_arguments.h"
+
 #include <QUrl>
 
 namespace {
@@ -49,6 +51,30 @@ bool moreSpecific(const QStringList& a, const QStringList& b)
     return false;
 }
 
+using ArgumentsParser = QVariant (*)(const RouteMatch&);
+
+// A page of its own, outside the main shell; no page file yet shows the placeholder page.
+RouteDefinition topRoute(
+    const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
+{
+    return RouteDefinition{
+        QString::fromLatin1(name), QString::fromLatin1(pattern), -1, {}, QString::fromLatin1(page), arguments};
+}
+
+// A page inside the main shell's tab `branch`.
+RouteDefinition branchRoute(
+    int branch, const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
+{
+    return RouteDefinition{
+        QString::fromLatin1(name), QString::fromLatin1(pattern), branch, {}, QString::fromLatin1(page), arguments};
+}
+
+// A path that only ever sends the viewer on to `target`.
+RouteDefinition redirect(const char* pattern, const char* target)
+{
+    return RouteDefinition{{}, QString::fromLatin1(pattern), -1, QString::fromLatin1(target), {}, nullptr};
+}
+
 QString substitute(const QString& pattern, const QHash<QString, QString>& parameters)
 {
     QStringList out;
@@ -79,41 +105,42 @@ RouteTable::RouteTable(QList<RouteDefinition> routes)
 const RouteTable& RouteTable::app()
 {
     static const RouteTable table({
-        {"splash", "/", -1, {}},
-        {"login", "/login", -1, {}},
-        {"register", "/register", -1, {}},
-        {"forgotPassword", "/forgot-password", -1, {}},
-        {"resetPassword", "/reset-password", -1, {}},
-        {"tvPair", "/tv-pair", -1, {}},
-        {"profileSelection", "/profiles", -1, {}},
-        {"serverConnection", "/connect-server", -1, {}},
-        {"serverCodeEntry", "/connect-server-code", -1, {}},
-        {"serverManualEntry", "/connect-server-manual", -1, {}},
-        {{}, "/home/history", -1, "/favorites/history"},
-        {{}, "/history", -1, "/favorites/history"},
-        {"approveTv", "/approve-tv", -1, {}},
-        {"playback", "/playback", -1, {}},
-        {"home", "/home", 0, {}},
-        {"liveTv", "/live-tv", 1, {}},
-        {"liveTvBrowse", "/live-tv/browse", 1, {}},
-        {"movies", "/movies", 2, {}},
-        {"movieDetails", "/movies/:id", 2, {}},
-        {"series", "/series", 3, {}},
-        {"seriesDetails", "/series/:id", 3, {}},
-        {"episodeList", "/series/:id/season/:season", 3, {}},
-        {"episodeDetails", "/series/:id/season/:season/episode/:episode", 3, {}},
-        {"favorites", "/favorites", 4, {}},
-        {"favoritesList", "/favorites/list", 4, {}},
-        {"history", "/favorites/history", 4, {}},
-        {"search", "/search", 5, {}},
-        {"settings", "/settings", 6, {}},
-        {"deviceManagement", "/settings/devices", 6, {}},
-        {"playlists", "/settings/playlists", 6, {}},
-        {"playlistNew", "/settings/playlists/new", 6, {}},
-        {"playlistEdit", "/settings/playlists/:id", 6, {}},
-        {"pairTv", "/settings/pair-tv", 6, {}},
-        {"playbackSettings", "/settings/playback", 6, {}},
-        {"notificationsSettings", "/settings/notifications", 6, {}},
+        topRoute("splash", "/", "features/auth/presentation/SplashScreen.qml"),
+        topRoute("login", "/login"),
+        topRoute("register", "/register"),
+        topRoute("forgotPassword", "/forgot-password"),
+        topRoute("resetPassword", "/reset-password"),
+        topRoute("tvPair", "/tv-pair"),
+        topRoute("profileSelection", "/profiles"),
+        topRoute("serverConnection", "/connect-server"),
+        topRoute("serverCodeEntry", "/connect-server-code"),
+        topRoute("serverManualEntry", "/connect-server-manual"),
+        redirect("/home/history", "/favorites/history"),
+        redirect("/history", "/favorites/history"),
+        topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),
+        topRoute("playback", "/playback", nullptr, &PlaybackRouteArguments::of),
+        branchRoute(0, "home", "/home"),
+        branchRoute(1, "liveTv", "/live-tv"),
+        branchRoute(1, "liveTvBrowse", "/live-tv/browse"),
+        branchRoute(2, "movies", "/movies"),
+        branchRoute(2, "movieDetails", "/movies/:id", nullptr, &IdRouteArguments::of),
+        branchRoute(3, "series", "/series"),
+        branchRoute(3, "seriesDetails", "/series/:id", nullptr, &IdRouteArguments::of),
+        branchRoute(3, "episodeList", "/series/:id/season/:season", nullptr, &EpisodeRouteArguments::of),
+        branchRoute(
+            3, "episodeDetails", "/series/:id/season/:season/episode/:episode", nullptr, &EpisodeRouteArguments::of),
+        branchRoute(4, "favorites", "/favorites"),
+        branchRoute(4, "favoritesList", "/favorites/list"),
+        branchRoute(4, "history", "/favorites/history"),
+        branchRoute(5, "search", "/search"),
+        branchRoute(6, "settings", "/settings"),
+        branchRoute(6, "deviceManagement", "/settings/devices"),
+        branchRoute(6, "playlists", "/settings/playlists"),
+        branchRoute(6, "playlistNew", "/settings/playlists/new"),
+        branchRoute(6, "playlistEdit", "/settings/playlists/:id", nullptr, &IdRouteArguments::of),
+        branchRoute(6, "pairTv", "/settings/pair-tv"),
+        branchRoute(6, "playbackSettings", "/settings/playback"),
+        branchRoute(6, "notificationsSettings", "/settings/notifications"),
     });
     return table;
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QVariant>
 #include <optional>
+
+struct RouteMatch;
 
 // One entry of the route table. Branch routes live inside the main shell; the
 // others are top-level pages.
@@ -14,6 +17,9 @@ struct RouteDefinition {
     QString pattern; // e.g. "/series/:id/season/:season"
     int branch = -1; // shell branch 0..6, or -1 for a top-level route
     QString redirectTo; // redirect-only paths: always sent here
+    QString page; // the page's QML file inside the module; empty: the placeholder page
+    // The route's arguments as the typed value its page reads; none for routes that take none.
+    QVariant (*arguments)(const RouteMatch&) = nullptr;
 
     bool isShellRoute() const { return branch >= 0; }
     bool isRedirectOnly() const { return !redirectTo.isEmpty(); }

@@ -1,5 +1,6 @@
 tavrin_sources(
     auth_redirect.h auth_redirect.cpp
+    auth_state_kind.h
     route_arguments.h route_arguments.cpp
     route_table.h route_table.cpp
 )
@@ -9,12 +10,11 @@ tavrin_sources(
 )
 tavrin_sources(
     route_page_registry.h route_page_registry.cpp
-    splash_controller.h splash_controller.cpp
 )
 tavrin_qml(
     PageStackView.qml
     MainShell.qml
     PlaceholderPage.qml
+    RoutePage.qml
     RouterView.qml
-    SplashScreen.qml
 )

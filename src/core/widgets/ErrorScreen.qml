@@ -16,7 +16,7 @@ Rectangle {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: Messages.tr.error(page.errorText.length > 0 ? page.errorText : "Unknown error")
+        text: Messages.tr.format("error", [page.errorText.length > 0 ? page.errorText : "Unknown error"])
         font: AppTypography.bodyLarge.font
     }
 }

@@ -5,9 +5,13 @@ tavrin_sources(
     data/auth_repository.cpp
     data/sign_in_reply.h
     data/sign_in_reply.cpp
-    domain/auth_state_kind.h
     domain/auth_state.h
     domain/auth_state.cpp
     presentation/cubit/auth_cubit.h
     presentation/cubit/auth_cubit.cpp
+    presentation/splash_controller.h
+    presentation/splash_controller.cpp
+)
+tavrin_qml(
+    presentation/SplashScreen.qml
 )

@@ -12,6 +12,7 @@ tavrin_sources(
     data/playlist_catalog_refresh_result.h data/playlist_catalog_refresh_result.cpp
     data/playlists_exception.h data/playlists_exception.cpp
     data/playlists_repository.h data/playlists_repository.cpp
+    presentation/cubits/playlist_list_model.h presentation/cubits/playlist_list_model.cpp
     presentation/cubits/playlists_cubit.h presentation/cubits/playlists_cubit.cpp
     presentation/cubits/playlists_state.h presentation/cubits/playlists_state.cpp
     presentation/widgets/catalog_auto_refresh.h presentation/widgets/catalog_auto_refresh.cpp

@@ -4,9 +4,9 @@
 // memo, and the resets (catalogue reload, profile change, history removals).
 
 #include "content_fixture.h"
+#include "core/content/episode_resolution.h"
 #include "core/content/kids_content_blocked_exception.h"
 #include "core/content/malformed_answer_error.h"
-#include "features/content/domain/episode_resolution.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -24,8 +24,10 @@ private slots:
             import Tavrin
             Item {
                 property string title: Messages.tr.text("signOut")
-                property string prompt: Messages.tr.enterPinFor("Sam")
-                property string failure: Messages.tr.resolveProfileError("Profile not found")
+                property string prompt: Messages.tr.format("enterPinFor", ["Sam"])
+                property string failure: Messages.tr.format("resolveProfileError", ["Profile not found"])
+                property string probe: Messages.tr.format("catalogProbeLine", ["Movies", 12, null])
+                property string unknown: Messages.tr.format("noSuchFormatter", [1])
                 property bool arabic: Messages.isArabic
             }
         )",
@@ -37,6 +39,9 @@ private slots:
         QVERIFY(messages);
         messages->setPickedLanguage(QStringLiteral("en"));
         QCOMPARE(item->property("title").toString(), QStringLiteral("Sign Out"));
+        QCOMPARE(item->property("probe").toString(),
+            AppLocalizations::inEnglish().catalogProbeLine(QStringLiteral("Movies"), 12, std::nullopt));
+        QCOMPARE(item->property("unknown").toString(), QStringLiteral("noSuchFormatter"));
 
         QSignalSpy changes(messages, &Messages::languageChanged);
         const int revision = messages->revision();

@@ -3,31 +3,17 @@
 
 #include "app/qml_engine_setup.h"
 #include "core/router/app_router.h"
+#include "core/router/route_arguments.h"
+#include "support/qml_window_fixture.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+using tavrin::test::itemsNamed;
+
 namespace {
-
-// Repeater and Loader items are found through the visual tree, not QObject children.
-void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>* out)
-{
-    if (item->objectName() == objectName) {
-        out->append(item);
-    }
-    for (auto* child : item->childItems()) {
-        collect(child, objectName, out);
-    }
-}
-
-QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName)
-{
-    QList<QQuickItem*> found;
-    collect(window->contentItem(), objectName, &found);
-    return found;
-}
 
 QQuickItem* visiblePage(QQuickWindow* window, const QString& routeName)
 {
@@ -83,6 +69,8 @@ private slots:
         QTRY_VERIFY(visiblePage(window, "playback"));
         QCOMPARE(visiblePage(window, "playback")->property("query").toMap().value("contentType").toString(),
             QString("live"));
+        QCOMPARE(visiblePage(window, "playback")->property("arguments").value<PlaybackRouteArguments>().contentId,
+            QString("1"));
         QVERIFY(!visiblePage(window, "movieDetails"));
 
         router.goBranch(0);

@@ -25,7 +25,7 @@ struct PagesFixture : AuthFixture {
     {
         storeSession();
         cloud.on("POST", "/auth/refresh", FakeResponse::json(signInReply("access-2", "refresh-2")));
-        await(cubit.checkAuthStatus());
+        await(cubit.checkAuthStatusAsync());
         cloud.clearRequests();
     }
 };

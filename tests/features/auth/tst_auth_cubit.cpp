@@ -43,12 +43,12 @@ struct CubitFixture : AuthFixture {
     void signIn(const QString& userId = QStringLiteral("user-1"))
     {
         cloud.on("POST", "/auth/login", FakeResponse::json(signInReply("a", "r", userId)));
-        await(cubit.login(QStringLiteral("viewer@example.com"), QStringLiteral("pw")));
+        await(cubit.loginAsync(QStringLiteral("viewer@example.com"), QStringLiteral("pw")));
     }
     void choose(const QJsonArray& playlists)
     {
         cloud.on("GET", "/playlists", FakeResponse::json(playlists));
-        await(cubit.selectProfile(QStringLiteral("profile-1"), QStringLiteral("Dana"), false));
+        await(cubit.selectProfileAsync(QStringLiteral("profile-1"), QStringLiteral("Dana"), false));
     }
     void reset()
     {
@@ -87,13 +87,13 @@ private slots:
         f.store.set(keys::profileId, "stale-profile"); // a profile id left over never skips the picker
 
         if (kind == "login") {
-            await(f.cubit.login("viewer@example.com", "pw"));
+            await(f.cubit.loginAsync("viewer@example.com", "pw"));
         } else if (kind == "register") {
-            await(f.cubit.registerAccount("viewer@example.com", "pw", "pw"));
+            await(f.cubit.registerAccountAsync("viewer@example.com", "pw", "pw"));
         } else if (kind == "impersonation") {
-            await(f.cubit.exchangeImpersonation("code"));
+            await(f.cubit.exchangeImpersonationAsync("code"));
         } else {
-            await(f.cubit.applyPairedSession(signInReply()));
+            await(f.cubit.applyPairedSessionAsync(signInReply()));
         }
 
         QCOMPARE(f.events, QStringList({"AuthLoading", "signedIn(other)", "AuthenticatedNoProfile"}));
@@ -119,13 +119,13 @@ private slots:
         f.cloud.on("POST", "/auth/reset-password", FakeResponse::empty(200));
 
         if (operation == "login") {
-            await(f.cubit.login("a@b.c", "wrong"));
+            await(f.cubit.loginAsync("a@b.c", "wrong"));
         } else if (operation == "forgot") {
-            await(f.cubit.forgotPassword("a@b.c"));
+            await(f.cubit.forgotPasswordAsync("a@b.c"));
         } else if (operation == "reset") {
-            await(f.cubit.resetPassword("newpass1", "tok"));
+            await(f.cubit.resetPasswordAsync("newpass1", "tok"));
         } else {
-            await(f.cubit.checkAuthStatus());
+            await(f.cubit.checkAuthStatusAsync());
         }
 
         QCOMPARE(f.states, QList<AuthState>({AuthLoading{}, state}));
@@ -135,8 +135,8 @@ private slots:
     {
         CubitFixture f;
         f.cloud.hold("POST", "/auth/login");
-        auto first = f.cubit.login("viewer@example.com", "pw");
-        auto second = f.cubit.login("viewer@example.com", "pw");
+        auto first = f.cubit.loginAsync("viewer@example.com", "pw");
+        auto second = f.cubit.loginAsync("viewer@example.com", "pw");
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 2; }));
         f.cloud.answerAllHeld(FakeResponse::json(signInReply()));
         await(std::move(first));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(f.store.value(keys::profileIsKids), "false");
 
         // Onboarding done: the flag is written and the viewer is fully signed in, without tokens in the state.
-        await(f.cubit.setServerConnected());
+        await(f.cubit.setServerConnectedAsync());
         QCOMPARE(f.cubit.state(), AuthState(Authenticated{"user-1", "viewer@example.com", {}, {}}));
         QCOMPARE(f.store.value(keys::serverConnected), "true");
     }
@@ -207,21 +207,21 @@ private slots:
         if (from == "signed in") {
             f.choose(QJsonArray{playlistJson("pl-1", true)});
         } else if (from == "signed out") {
-            await(f.cubit.logout());
+            await(f.cubit.logoutAsync());
         }
         const AuthState before = f.cubit.state();
         f.reset();
         f.cloud.clearRequests();
 
         if (operation == "select") {
-            await(f.cubit.selectProfile("p-2", "Other", true));
+            await(f.cubit.selectProfileAsync("p-2", "Other", true));
             QCOMPARE(f.store.value(keys::profileId), "p-2");
         } else if (operation == "server") {
-            await(f.cubit.setServerConnected());
+            await(f.cubit.setServerConnectedAsync());
             QCOMPARE(f.store.value(keys::serverConnected), "true");
         } else {
             f.store.set(keys::profileId, "p-1");
-            await(f.cubit.switchProfile());
+            await(f.cubit.switchProfileAsync());
             QVERIFY(!f.store.contains(keys::profileId));
         }
 
@@ -244,7 +244,7 @@ private slots:
         f.choose(connected ? QJsonArray{playlistJson("pl-1", true)} : QJsonArray());
         f.reset();
 
-        await(f.cubit.switchProfile());
+        await(f.cubit.switchProfileAsync());
 
         // The choice is gone from the store before anyone hears of it.
         QCOMPARE(f.events, QStringList({"profileSelectionChanged(-)", "AuthenticatedNoProfile"}));
@@ -268,8 +268,8 @@ private slots:
         f.choose(QJsonArray{playlistJson("pl-1", true)});
         await(sync.getWatchlist());
 
-        await(f.cubit.switchProfile());
-        await(f.cubit.selectProfile("profile 2", "Sam", true));
+        await(f.cubit.switchProfileAsync());
+        await(f.cubit.selectProfileAsync("profile 2", "Sam", true));
         await(sync.getWatchlist());
 
         QStringList favoritesPaths;
@@ -290,7 +290,7 @@ private slots:
         f.cloud.on("POST", "/auth/logout", FakeResponse::drop());
         f.reset();
 
-        await(f.cubit.logout());
+        await(f.cubit.logoutAsync());
 
         QCOMPARE(f.events, QStringList({"AuthLoading", "signedOut(cleared)", "Unauthenticated"}));
         QCOMPARE(f.storedSessionKeys(), QStringList());
@@ -305,9 +305,9 @@ private slots:
 
         f.signIn("user-1");
         f.signIn("user-1"); // the same account again, without signing out
-        await(f.cubit.resetPassword("newpass1", "tok")); // clears the stored sign-in without a sign-out
+        await(f.cubit.resetPasswordAsync("newpass1", "tok")); // clears the stored sign-in without a sign-out
         f.signIn("user-2");
-        await(f.cubit.logout());
+        await(f.cubit.logoutAsync());
         f.signIn("user-2");
 
         QStringList announcements = f.events.filter("signed");
@@ -321,7 +321,7 @@ private slots:
         CubitFixture f;
         f.storeSession(false);
         f.cloud.on("POST", "/auth/refresh", FakeResponse::empty(503));
-        await(f.cubit.checkAuthStatus());
+        await(f.cubit.checkAuthStatusAsync());
         QCOMPARE(f.cubit.state(), AuthState(AuthenticatedNoProfile{"user-1", "viewer@example.com"}));
 
         f.signIn("user-1");
@@ -357,36 +357,45 @@ private slots:
     {
         CubitFixture f;
         f.cloud.hold("POST", "/auth/login");
-        auto pending = f.cubit.login("viewer@example.com", "pw");
+        auto pending = f.cubit.loginAsync("viewer@example.com", "pw");
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
         f.cubit.close();
         f.cloud.answerAllHeld(FakeResponse::json(signInReply()));
         await(std::move(pending));
 
-        await(f.cubit.logout()); // a late sign-out from the REST client does nothing
+        await(f.cubit.logoutAsync()); // a late sign-out from the REST client does nothing
         QCOMPARE(f.states, QList<AuthState>({AuthLoading{}}));
         QCOMPARE(f.events.filter("signed"), QStringList());
     }
 
-    void viewsReadTheStateThroughTheSingleton()
+    // A view starts operations on the singleton and compares state kinds by name.
+    void viewsDriveTheHolderThroughTheSingleton()
     {
         CubitFixture f;
-        f.signIn();
+        f.cloud.on("POST", "/auth/login", FakeResponse::json(signInReply("a", "r", "user-1")));
         QmlSingletonInstance<AuthCubit>::set(&f.cubit);
         QQmlEngine engine;
         tavrin::setupQmlEngine(engine);
         QQmlComponent component(&engine);
         component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
-                          "    property int kind: AuthCubit.state.kind\n"
-                          "    property string userId: AuthCubit.state.userId\n}",
+                          "    property bool choosing: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoProfile\n"
+                          "    property bool noServer: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoServer\n"
+                          "    property string userId: AuthCubit.state.userId\n"
+                          "    function signIn() { AuthCubit.login(\"viewer@example.com\", \"pw\") }\n"
+                          "    function choose() { AuthCubit.selectProfile(\"profile-1\", \"Dana\", false) }\n}",
             QUrl("qrc:/test.qml"));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
-        QCOMPARE(view->property("kind").toInt(), int(AuthStateKind::AuthenticatedNoProfile));
+        QVERIFY(!view->property("choosing").toBool());
+
+        QMetaObject::invokeMethod(view.get(), "signIn");
+        QTRY_VERIFY(view->property("choosing").toBool());
         QCOMPARE(view->property("userId").toString(), "user-1");
 
-        f.choose(QJsonArray());
-        QCOMPARE(view->property("kind").toInt(), int(AuthStateKind::AuthenticatedNoServer));
+        f.cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray()));
+        QMetaObject::invokeMethod(view.get(), "choose");
+        QTRY_VERIFY(view->property("noServer").toBool());
+        QVERIFY(f.cloud.requests().last().path.endsWith("/playlists"));
         QmlSingletonInstance<AuthCubit>::set(nullptr);
     }
 
@@ -395,7 +404,7 @@ private slots:
         AuthFixture f;
         auto cubit = std::make_unique<AuthCubit>(f.auth);
         f.cloud.hold("POST", "/auth/login");
-        auto pending = cubit->login("viewer@example.com", "pw");
+        auto pending = cubit->loginAsync("viewer@example.com", "pw");
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
         cubit.reset();
         f.cloud.answerAllHeld(FakeResponse::json(signInReply()));

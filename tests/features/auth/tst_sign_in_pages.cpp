@@ -312,7 +312,7 @@ private slots:
         QVERIFY(waitUntil([&] { return page.emailSent(); }));
         QVERIFY(f.cubit.state().is<Authenticated>());
         // The account holder still knows the viewer: a profile switch reaches the picker.
-        await(f.cubit.switchProfile());
+        await(f.cubit.switchProfileAsync());
         QVERIFY(f.cubit.state().is<AuthenticatedNoProfile>());
     }
 

@@ -32,12 +32,12 @@ private slots:
         }
         SecureStorageService storage(store);
         HomeExperienceCubit cubit(storage);
-        QSignalSpy published(&cubit, &HomeExperienceCubit::stateChanged);
+        QSignalSpy published(&cubit, &HomeExperienceCubit::workspaceChanged);
 
-        QCOMPARE(cubit.state(), false); // nothing read inside the constructor
+        QCOMPARE(cubit.workspace(), false); // nothing read inside the constructor
         QVERIFY(store.calls().isEmpty());
         QVERIFY(published.wait(2000));
-        QCOMPARE(cubit.state(), workspace);
+        QCOMPARE(cubit.workspace(), workspace);
     }
 
     void togglesShowAtOnceAndAreStored()
@@ -49,17 +49,32 @@ private slots:
         QTest::qWait(10);
 
         await(cubit.toggleBrowseWorkspace());
-        QCOMPARE(cubit.state(), true);
+        QCOMPARE(cubit.workspace(), true);
         QCOMPARE(store.value("home_experience_mode"), std::optional<QString>("workspace"));
         await(cubit.toggleBrowseWorkspace());
-        QCOMPARE(cubit.state(), false);
+        QCOMPARE(cubit.workspace(), false);
         QCOMPARE(store.value("home_experience_mode"), std::optional<QString>("browse"));
 
         const auto callsBefore = store.calls().size();
-        QSignalSpy published(&cubit, &HomeExperienceCubit::stateChanged);
+        QSignalSpy published(&cubit, &HomeExperienceCubit::workspaceChanged);
         await(cubit.setWorkspace(false));
         QCOMPARE(published.count(), 0);
         QCOMPARE(store.calls().size(), callsBefore);
+    }
+
+    void aChoiceMadeBeforeTheStoredOneArrivesWins()
+    {
+        MemorySecureStore store;
+        store.set("home_experience_mode", "workspace");
+        SecureStorageService storage(store);
+        HomeExperienceCubit cubit(storage);
+        cubit.toggle(); // before the stored choice is read
+        QCOMPARE(cubit.workspace(), true);
+        cubit.toggle();
+        QVERIFY(waitUntil([&] { return store.calls().contains("read:home_experience_mode"); }));
+        QTest::qWait(10);
+        QCOMPARE(cubit.workspace(), false);
+        QCOMPARE(store.value("home_experience_mode"), std::optional<QString>("browse"));
     }
 
     void aFailedWriteKeepsTheNewFormForTheRun()
@@ -71,9 +86,9 @@ private slots:
         QTest::qWait(10);
         store.failWith(QString("keychain locked"));
         cubit.toggle();
-        QCOMPARE(cubit.state(), true);
+        QCOMPARE(cubit.workspace(), true);
         QTest::qWait(10);
-        QCOMPARE(cubit.state(), true);
+        QCOMPARE(cubit.workspace(), true);
     }
 };
 

@@ -29,7 +29,7 @@ struct OnboardingFixture : PagesFixture {
     {
         storeSession(true, false);
         cloud.on("POST", "/auth/refresh", FakeResponse::json(signInReply("access-2", "refresh-2")));
-        await(cubit.checkAuthStatus());
+        await(cubit.checkAuthStatusAsync());
         cloud.clearRequests();
     }
 

@@ -98,7 +98,7 @@ struct PlaylistPagesFixture : PlaylistsClientFixture {
     void load(QJsonArray records)
     {
         playlists.playlists = std::move(records);
-        tavrin::test::await(cubit.load());
+        tavrin::test::await(cubit.loadAsync());
     }
 
     int requests(const QByteArray& method, const QString& path) const { return cloud.count(method, path); }

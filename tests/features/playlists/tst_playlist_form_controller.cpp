@@ -106,7 +106,7 @@ private slots:
         f.load({});
         f.cloud.clearRequests();
         auto& form = f.open();
-        f.fill(name, PlaylistSourceType::m3u, url);
+        f.fill(name, PlaylistSourceType::M3u, url);
         form.setEpgUrl(epg);
         form.submit();
         QTEST(form.nameError(), "nameError");
@@ -121,16 +121,16 @@ private slots:
     {
         QTest::addColumn<PlaylistSourceType>("type");
         QTest::addColumn<QJsonObject>("body");
-        QTest::newRow("xtream") << PlaylistSourceType::xtream
+        QTest::newRow("xtream") << PlaylistSourceType::Xtream
                                 << QJsonObject{{"name", "Home"}, {"sourceType", "xtream"},
                                        {"serverUrl", "http://panel.example"}, {"username", " viewer "},
                                        {"password", " secret"}, {"epgUrl", "http://panel.example/epg.xml"},
                                        {"fetchReferer", "http://panel.example/"}, {"activate", true}};
-        QTest::newRow("m3u") << PlaylistSourceType::m3u
+        QTest::newRow("m3u") << PlaylistSourceType::M3u
                              << QJsonObject{{"name", "Home"}, {"sourceType", "m3u"},
                                     {"serverUrl", "http://panel.example"}, {"epgUrl", "http://panel.example/epg.xml"},
                                     {"fetchReferer", "http://panel.example/"}, {"activate", true}};
-        QTest::newRow("xmltv") << PlaylistSourceType::xmltv
+        QTest::newRow("xmltv") << PlaylistSourceType::Xmltv
                                << QJsonObject{{"name", "Home"}, {"sourceType", "xmltv"},
                                       {"serverUrl", "http://panel.example"}, {"epgUrl", "http://panel.example/epg.xml"},
                                       {"fetchReferer", "http://panel.example/"}, {"activate", true}};
@@ -149,8 +149,8 @@ private slots:
         form.setEpgUrl(" http://panel.example/epg.xml ");
         form.setFetchUserAgent("   ");
         form.setFetchReferer(" http://panel.example/ ");
-        QCOMPARE(form.showsCredentials(), type == PlaylistSourceType::xtream);
-        QCOMPARE(form.urlLabel(), type == PlaylistSourceType::xtream ? "Server URL" : "Playlist URL");
+        QCOMPARE(form.showsCredentials(), type == PlaylistSourceType::Xtream);
+        QCOMPARE(form.urlLabel(), type == PlaylistSourceType::Xtream ? "Server URL" : "Playlist URL");
         form.submit();
         QVERIFY(form.saving());
         QTRY_VERIFY(f.closed());
@@ -176,7 +176,7 @@ private slots:
 
         // A later state of the holder leaves what the viewer typed alone.
         form.setName("Renamed");
-        tavrin::test::await(f.cubit.load(true));
+        tavrin::test::await(f.cubit.loadAsync(true));
         QCOMPARE(form.name(), QStringLiteral("Renamed"));
 
         form.setEpgUrl("  ");
@@ -226,7 +226,7 @@ private slots:
         f.load({PlaylistsCloud::record("p1", "m3u", true)});
         auto& form = f.open("gone");
         QVERIFY(!form.editing());
-        f.fill("Other", PlaylistSourceType::m3u, "https://list.example/a.m3u");
+        f.fill("Other", PlaylistSourceType::M3u, "https://list.example/a.m3u");
         form.submit();
         QTRY_VERIFY(f.closed());
         QCOMPARE(f.requests("POST", "/playlists"), 1);
@@ -239,7 +239,7 @@ private slots:
         auto& form = f.open("p1");
         form.setName("Typed");
         f.playlists.playlists.removeAt(0);
-        tavrin::test::await(f.cubit.load(true));
+        tavrin::test::await(f.cubit.loadAsync(true));
         QVERIFY(!form.editing());
         QVERIFY(!form.keepsStoredPassword());
         QCOMPARE(form.name(), QStringLiteral("Typed"));
@@ -256,7 +256,7 @@ private slots:
         f.cloud.on("POST", "/playlists",
             FakeResponse::json(QJsonObject{{"message", "Playlist limit reached"}, {"errorCode", "LIMIT"}}, 409));
         auto& form = f.open();
-        f.fill("Home", PlaylistSourceType::m3u, "http://panel.example");
+        f.fill("Home", PlaylistSourceType::M3u, "http://panel.example");
         form.submit();
         QTRY_VERIFY(!form.saving());
         QCOMPARE(f.prompts.texts(), QStringList{"Playlist limit reached"});
@@ -306,7 +306,7 @@ private slots:
         f.load({});
         f.cloud.clearRequests();
         auto& form = f.open();
-        f.fill("Home", PlaylistSourceType::m3u, "panel.example");
+        f.fill("Home", PlaylistSourceType::M3u, "panel.example");
         form.testConnection();
         QCOMPARE(f.prompts.texts(), QStringList{"Must start with http:// or https://"});
         QVERIFY(f.cloud.requests().isEmpty());

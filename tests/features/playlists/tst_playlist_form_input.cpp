@@ -68,19 +68,19 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("m3u needs none") << PlaylistSourceType::m3u << false << ""
+        QTest::newRow("m3u needs none") << PlaylistSourceType::M3u << false << ""
                                         << "" << true << false;
-        QTest::newRow("new xtream without credentials") << PlaylistSourceType::xtream << false << ""
+        QTest::newRow("new xtream without credentials") << PlaylistSourceType::Xtream << false << ""
                                                         << "" << false << false;
-        QTest::newRow("new xtream with both") << PlaylistSourceType::xtream << false << "u"
+        QTest::newRow("new xtream with both") << PlaylistSourceType::Xtream << false << "u"
                                               << "p" << true << false;
-        QTest::newRow("edited xtream, both blank") << PlaylistSourceType::xtream << true << " "
+        QTest::newRow("edited xtream, both blank") << PlaylistSourceType::Xtream << true << " "
                                                    << "" << true << true;
-        QTest::newRow("edited xtream, user name only") << PlaylistSourceType::xtream << true << "u"
+        QTest::newRow("edited xtream, user name only") << PlaylistSourceType::Xtream << true << "u"
                                                        << "" << false << false;
-        QTest::newRow("edited xtream, blank password counts") << PlaylistSourceType::xtream << true << ""
+        QTest::newRow("edited xtream, blank password counts") << PlaylistSourceType::Xtream << true << ""
                                                               << " " << false << false;
-        QTest::newRow("edited m3u never uses stored ones") << PlaylistSourceType::m3u << true << ""
+        QTest::newRow("edited m3u never uses stored ones") << PlaylistSourceType::M3u << true << ""
                                                            << "" << true << false;
     }
     void connectionTestCredentials()

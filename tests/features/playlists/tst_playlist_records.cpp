@@ -37,7 +37,7 @@ private slots:
         const auto playlist = Playlist::fromJson(parse(R"({"id": "p1"})"));
         QCOMPARE(playlist.id, QStringLiteral("p1"));
         QCOMPARE(playlist.name, QStringLiteral("Playlist"));
-        QCOMPARE(playlist.sourceType, PlaylistSourceType::xtream);
+        QCOMPARE(playlist.sourceType, PlaylistSourceType::Xtream);
         QCOMPARE(playlist.serverUrl, QString());
         QVERIFY(!playlist.hasUsername && !playlist.hasPassword && !playlist.isActive);
         QVERIFY(!playlist.epgUrl && !playlist.fetchUserAgent && !playlist.fetchReferer);
@@ -50,7 +50,7 @@ private slots:
             "fetchUserAgent": "UA", "fetchReferer": "r/", "isActive": true, "createdAt": "2024-01-01T00:00:00Z",
             "updatedAt": null})"));
         QCOMPARE(playlist.name, QStringLiteral("Home"));
-        QCOMPARE(playlist.sourceType, PlaylistSourceType::m3u);
+        QCOMPARE(playlist.sourceType, PlaylistSourceType::M3u);
         QCOMPARE(playlist.serverUrl, QStringLiteral("h/list.m3u"));
         QVERIFY(playlist.hasUsername && playlist.hasPassword && playlist.isActive);
         QCOMPARE(playlist.epgUrl, std::optional<QString>(QStringLiteral("h/epg.xml")));
@@ -62,12 +62,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<PlaylistSourceType>("expected");
-        QTest::newRow("xtream") << QByteArray(R"("xtream")") << PlaylistSourceType::xtream;
-        QTest::newRow("m3u") << QByteArray(R"("m3u")") << PlaylistSourceType::m3u;
-        QTest::newRow("xmltv") << QByteArray(R"("xmltv")") << PlaylistSourceType::xmltv;
-        QTest::newRow("upper case") << QByteArray(R"("M3U")") << PlaylistSourceType::xtream;
-        QTest::newRow("unknown") << QByteArray(R"("stalker")") << PlaylistSourceType::xtream;
-        QTest::newRow("null") << QByteArray("null") << PlaylistSourceType::xtream;
+        QTest::newRow("xtream") << QByteArray(R"("xtream")") << PlaylistSourceType::Xtream;
+        QTest::newRow("m3u") << QByteArray(R"("m3u")") << PlaylistSourceType::M3u;
+        QTest::newRow("xmltv") << QByteArray(R"("xmltv")") << PlaylistSourceType::Xmltv;
+        QTest::newRow("upper case") << QByteArray(R"("M3U")") << PlaylistSourceType::Xtream;
+        QTest::newRow("unknown") << QByteArray(R"("stalker")") << PlaylistSourceType::Xtream;
+        QTest::newRow("null") << QByteArray("null") << PlaylistSourceType::Xtream;
     }
     void sourceTypeFromWire()
     {
@@ -126,7 +126,7 @@ private slots:
             << QByteArray(R"({"name": "Home", "sourceType": "xtream", "serverUrl": "panel", "username": "",
                 "password": " secret ", "activate": true})");
         auto headers = base;
-        headers.sourceType = PlaylistSourceType::xmltv;
+        headers.sourceType = PlaylistSourceType::Xmltv;
         headers.epgUrl = QStringLiteral("  g  ");
         headers.fetchUserAgent = QStringLiteral("  UA 1 ");
         headers.fetchReferer = QStringLiteral("   ");
@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         UpdatePlaylistRequest base;
         base.name = QStringLiteral("Home");
-        base.sourceType = PlaylistSourceType::m3u;
+        base.sourceType = PlaylistSourceType::M3u;
         base.serverUrl = QStringLiteral("u");
         QTest::newRow("no credentials, headers null")
             << base << QByteArray(R"({"name": "Home", "sourceType": "m3u", "serverUrl": "u", "epgUrl": null,

@@ -1,3 +1,4 @@
+#include "app/qml_engine_setup.h"
 #include "core/api/api_client.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/playlists/data/playlists_exception.h"
@@ -11,6 +12,9 @@
 #include "support/memory_secure_store.h"
 #include "support/test_clock.h"
 
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,7 +72,7 @@ private slots:
         Harness h;
         h.store.set(activeKey, QStringLiteral("stale"));
         h.store.set(minutesKey, QStringLiteral("720"));
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QVERIFY(h.state().initialised && !h.state().loading);
         QVERIFY(h.state().isEmpty());
         QVERIFY(!h.store.contains(activeKey));
@@ -80,7 +84,7 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1"), PlaylistsCloud::record("p2")};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(ids(h.state()), (QStringList{"p1*", "p2"}));
         QCOMPARE(h.requests("POST", "/playlists/p1/activate"), 1);
         QCOMPARE(h.requests("GET", "/playlists"), 2);
@@ -95,7 +99,7 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1"), PlaylistsCloud::record("p2")};
         h.cloud.on("POST", "/playlists/*/activate", FakeResponse::empty(404));
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(ids(h.state()), (QStringList{"p1", "p2"}));
         QCOMPARE(h.state().errorMessage,
             std::optional(QStringLiteral("No playlist was active on the server; auto-activation failed. Pick one from "
@@ -108,13 +112,13 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         h.published.clear();
-        await(h.cubit.load(true));
+        await(h.cubit.loadAsync(true));
         QVERIFY(h.published.isEmpty());
 
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true, "Renamed")};
-        await(h.cubit.load(true));
+        await(h.cubit.loadAsync(true));
         QCOMPARE(h.published.size(), 1);
         QCOMPARE(h.state().playlists.first().name, QStringLiteral("Renamed"));
     }
@@ -123,10 +127,10 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         h.cloud.on("GET", "/playlists",
             FakeResponse::json(QJsonObject{{"message", "Database unavailable"}, {"errorCode", "DB_DOWN"}}, 500));
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(ids(h.state()), QStringList{"p1*"});
         QCOMPARE(h.state().errorMessage, std::optional(QStringLiteral("Database unavailable")));
         QVERIFY(!h.state().loading);
@@ -136,7 +140,7 @@ private slots:
     {
         Harness h;
         h.cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{PlaylistsCloud::record("p1"), QJsonObject{}}));
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QVERIFY(h.state().initialised && h.state().isEmpty());
         QVERIFY(h.state().errorMessage && h.state().errorMessage->contains("\"id\""));
     }
@@ -147,10 +151,10 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         UpdatePlaylistRequest request;
         request.name = QStringLiteral("Living room");
-        request.sourceType = PlaylistSourceType::xtream;
+        request.sourceType = PlaylistSourceType::Xtream;
         request.serverUrl = QStringLiteral("panel.example");
         const Playlist updated = await(h.cubit.update(QStringLiteral("p1"), request));
         QCOMPARE(updated.name, QStringLiteral("Living room"));
@@ -164,20 +168,72 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true), PlaylistsCloud::record("p2", "m3u")};
-        await(h.cubit.load());
-        await(h.cubit.deletePlaylist(QStringLiteral("p1")));
+        await(h.cubit.loadAsync());
+        await(h.cubit.deletePlaylistAsync(QStringLiteral("p1")));
         QCOMPARE(ids(h.state()), QStringList{"p2*"});
         QCOMPARE(h.store.value(activeKey), std::optional(QStringLiteral("p2")));
         QVERIFY(!h.state().mutating && !h.state().errorMessage);
+    }
+
+    // A view's list keeps its rows (and so its focus and scroll position) when only a
+    // flag of a playlist changes; only a deleted playlist's row goes.
+    void listModelFollowsTheStateRowByRow()
+    {
+        Harness h;
+        h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true), PlaylistsCloud::record("p2", "m3u")};
+        PlaylistListModel& model = *h.cubit.playlists();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        await(h.cubit.loadAsync());
+        QCOMPARE(model.rowCount(), 2);
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        await(h.cubit.activateAsync(QStringLiteral("p2")));
+        QCOMPARE(resets.size() + removals.size() + inserts.size(), 0);
+        QCOMPARE(model.data(model.index(0), PlaylistListModel::IsActiveRole), QVariant(false));
+        QCOMPARE(model.data(model.index(1), PlaylistListModel::IsActiveRole), QVariant(true));
+
+        await(h.cubit.deletePlaylistAsync(QStringLiteral("p1")));
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(removals.size(), 1);
+        QCOMPARE(model.data(model.index(0), PlaylistListModel::IdRole), QVariant(QStringLiteral("p2")));
+    }
+
+    // A view starts the holder's operations through the singleton and compares the
+    // source type by name.
+    void viewsDriveTheHolderThroughTheSingleton()
+    {
+        Harness h;
+        h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
+        QmlSingletonInstance<PlaylistsCubit>::set(&h.cubit);
+        QQmlEngine engine;
+        tavrin::setupQmlEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport QtQml.Models\nimport Tavrin\nInstantiator {\n"
+                          "    property bool loaded: PlaylistsCubit.state.initialised\n"
+                          "    function firstIsM3u() { return objectAt(0).sourceType === PlaylistSourceType.M3u }\n"
+                          "    function start() { PlaylistsCubit.load() }\n"
+                          "    model: PlaylistsCubit.playlists\n"
+                          "    delegate: QtObject { required property int sourceType }\n}",
+            QUrl("qrc:/test.qml"));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(view.get(), "start");
+        QTRY_VERIFY(view->property("loaded").toBool());
+        QVariant firstIsM3u;
+        QMetaObject::invokeMethod(view.get(), "firstIsM3u", Q_RETURN_ARG(QVariant, firstIsM3u));
+        QVERIFY(firstIsM3u.toBool());
+        QmlSingletonInstance<PlaylistsCubit>::set(nullptr);
     }
 
     void failedMutationRecordsTheMessageAndFails()
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         try {
-            await(h.cubit.activate(QStringLiteral("gone")));
+            await(h.cubit.activateAsync(QStringLiteral("gone")));
             QFAIL("the activation should fail");
         } catch (const PlaylistsException& error) {
             QCOMPARE(error.message(), QStringLiteral("Playlist not found"));
@@ -191,10 +247,10 @@ private slots:
     void createIntoAnEmptyAccountEndsWithItActive()
     {
         Harness h;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         CreatePlaylistRequest request;
         request.name = QStringLiteral("First");
-        request.sourceType = PlaylistSourceType::m3u;
+        request.sourceType = PlaylistSourceType::M3u;
         request.serverUrl = QStringLiteral("list.example/a.m3u");
         const Playlist created = await(h.cubit.create(request));
         QCOMPARE(ids(h.state()), QStringList{created.id + "*"});
@@ -209,7 +265,7 @@ private slots:
         h.cloud.on("POST", "/playlists/*/refresh-catalog",
             FakeResponse::json(
                 QJsonObject{{"message", "Sync running"}, {"errorCode", "CATALOG_SYNC_IN_PROGRESS"}}, 409));
-        const auto result = await(h.cubit.refreshCloudCatalog(QStringLiteral("p1"), true, false));
+        const auto result = await(h.cubit.refreshCloudCatalogAsync(QStringLiteral("p1"), true, false));
         QVERIFY(!result);
         QVERIFY(!h.state().catalogProbeLoadingId && !h.state().errorMessage);
         QCOMPARE(h.published.first().catalogProbeLoadingId, std::optional(QStringLiteral("p1")));
@@ -222,7 +278,7 @@ private slots:
         Harness h;
         h.cloud.on("POST", "/playlists/*/refresh-catalog",
             FakeResponse::json(QJsonObject{{"message", "Provider unreachable"}}, 502));
-        QVERIFY(!await(h.cubit.refreshCloudCatalog(QStringLiteral("p1"), false, false)));
+        QVERIFY(!await(h.cubit.refreshCloudCatalogAsync(QStringLiteral("p1"), false, false)));
         QCOMPARE(h.state().errorMessage, std::optional(QStringLiteral("Provider unreachable")));
         QVERIFY(!h.state().catalogProbeLoadingId);
     }
@@ -231,16 +287,16 @@ private slots:
     {
         Harness h;
         h.cloud.hold("POST", "/playlists/*/probe-catalog");
-        auto foreground = h.cubit.probeCatalog(QStringLiteral("b"));
+        auto foreground = h.cubit.probeCatalogAsync(QStringLiteral("b"));
         QVERIFY(waitUntil([&] { return h.cloud.heldCount() == 1; }));
         h.cloud.on("POST", "/playlists/*/probe-catalog", FakeResponse::json(QJsonObject{{"ok", true}}));
         QCOMPARE(h.state().catalogProbeLoadingId, std::optional(QStringLiteral("b")));
 
-        QVERIFY(await(h.cubit.probeCatalog(QStringLiteral("a"), true)).ok);
+        QVERIFY(await(h.cubit.probeCatalogAsync(QStringLiteral("a"), true)).ok);
         QVERIFY(h.state().catalogProbes.contains("a"));
         QCOMPARE(h.state().catalogProbeLoadingId, std::optional(QStringLiteral("b")));
 
-        await(h.cubit.probeCatalog(QStringLiteral("b"), true));
+        await(h.cubit.probeCatalogAsync(QStringLiteral("b"), true));
         QVERIFY(!h.state().catalogProbeLoadingId);
         h.cloud.answerAllHeld(FakeResponse::json(QJsonObject{{"ok", false}}));
         QVERIFY(!await(std::move(foreground)).ok);
@@ -251,7 +307,7 @@ private slots:
     {
         Harness h;
         h.cloud.on("POST", "/playlists/*/probe-catalog", FakeResponse::empty(404));
-        QVERIFY_THROWS_EXCEPTION(PlaylistsException, await(h.cubit.probeCatalog(QStringLiteral("p1"))));
+        QVERIFY_THROWS_EXCEPTION(PlaylistsException, await(h.cubit.probeCatalogAsync(QStringLiteral("p1"))));
         QCOMPARE(h.state().errorMessage, std::optional(QStringLiteral("Playlist not found")));
         QVERIFY(!h.state().catalogProbeLoadingId);
     }
@@ -275,7 +331,7 @@ private slots:
         QFETCH(std::optional<QString>, afterwards);
         Harness h;
         h.store.set(minutesKey, stored);
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(h.state().catalogAutoRefreshMinutes, minutes);
         QCOMPARE(h.store.value(minutesKey), afterwards);
     }
@@ -302,7 +358,7 @@ private slots:
         Harness h;
         h.store.set(minutesKey, local);
         h.cloudSetting.minutes = cloudValue;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(h.state().catalogAutoRefreshMinutes, minutes);
         QCOMPARE(h.cloudSetting.updates, patches ? QList<int>{local.toInt()} : QList<int>{});
         QCOMPARE(h.store.value(minutesKey).value_or("0").toInt(), minutes);
@@ -313,7 +369,7 @@ private slots:
         Harness h;
         h.store.set(minutesKey, "1440");
         h.cloudSetting.failing = true;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(h.state().catalogAutoRefreshMinutes, 1440);
         QVERIFY(h.state().initialised && !h.state().errorMessage);
     }
@@ -322,24 +378,24 @@ private slots:
     {
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QVERIFY(h.timer->armed().isEmpty());
 
-        await(h.cubit.setCatalogAutoRefreshMinutes(720));
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(720));
         QCOMPARE(h.state().catalogAutoRefreshMinutes, 720);
         QCOMPARE(h.storedLastRun(), h.clock.nowMs());
         QCOMPARE(h.timer->pendingDelay(), std::optional<std::chrono::milliseconds>(12h));
         QCOMPARE(h.cloudSetting.minutes, std::optional(720));
 
         h.clock.advance(1h);
-        await(h.cubit.setCatalogAutoRefreshMinutes(0));
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(0));
         QVERIFY(!h.timer->isActive());
         QVERIFY(!h.store.contains(minutesKey) && !h.store.contains(lastRunKey));
 
         h.clock.advance(1h);
-        await(h.cubit.setCatalogAutoRefreshMinutes(-3));
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(-3));
         QCOMPARE(h.state().catalogAutoRefreshMinutes, 0);
-        await(h.cubit.setCatalogAutoRefreshMinutes(1440));
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(1440));
         QCOMPARE(h.storedLastRun(), h.clock.nowMs());
         QCOMPARE(h.timer->pendingDelay(), std::optional<std::chrono::milliseconds>(24h));
         QCOMPARE(h.requests("POST", "/playlists/p1/probe-catalog"), 0);
@@ -349,7 +405,7 @@ private slots:
     {
         Harness h;
         h.cloudSetting.failing = true;
-        await(h.cubit.setCatalogAutoRefreshMinutes(2880));
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(2880));
         QCOMPARE(h.state().catalogAutoRefreshMinutes, 2880);
         QCOMPARE(h.store.value(minutesKey), std::optional(QStringLiteral("2880")));
     }
@@ -361,11 +417,11 @@ private slots:
         h.store.set(minutesKey, "720");
         h.store.set(lastRunKey, QString::number(h.clock.nowMs()));
         h.cloudSetting.minutes = 720;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QCOMPARE(h.timer->pendingDelay(), std::optional<std::chrono::milliseconds>(12h));
 
         h.clock.advance(13h);
-        await(h.cubit.evaluateCatalogAutoRefreshDue());
+        await(h.cubit.evaluateCatalogAutoRefreshDueAsync());
         QVERIFY(waitUntil([&] { return h.catalogReloads == 1; }));
         QCOMPARE(h.requests("POST", "/playlists/p1/probe-catalog"), 1);
         QVERIFY(waitUntil([&] { return h.storedLastRun() == h.clock.nowMs(); }));
@@ -407,7 +463,7 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", kind, true)};
         h.cloudSetting.minutes = 1440;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         h.cloud.on("POST", "/playlists/*/" + endpoint, answer);
         const qint64 switchedOn = h.storedLastRun();
         h.clock.advance(24h);
@@ -425,11 +481,11 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "xtream", true)};
         h.cloudSetting.minutes = 720;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         h.cloud.hold("POST", "/playlists/*/refresh-catalog");
         h.timer->fire();
         QVERIFY(waitUntil([&] { return h.cloud.heldCount() == 1; }));
-        await(h.cubit.evaluateCatalogAutoRefreshDue()); // arms the timer again
+        await(h.cubit.evaluateCatalogAutoRefreshDueAsync()); // arms the timer again
         h.timer->fire();
         QTest::qWait(50);
         QCOMPARE(h.cloud.heldCount(), 1);
@@ -441,9 +497,9 @@ private slots:
     {
         Harness h;
         h.store.set(minutesKey, "720");
-        await(h.cubit.load());
-        await(h.cubit.evaluateCatalogAutoRefreshDue());
-        await(h.cubit.setCatalogAutoRefreshMinutes(1440));
+        await(h.cubit.loadAsync());
+        await(h.cubit.evaluateCatalogAutoRefreshDueAsync());
+        await(h.cubit.setCatalogAutoRefreshMinutesAsync(1440));
         QVERIFY(h.timer->armed().isEmpty());
     }
 
@@ -454,11 +510,11 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
         h.cloudSetting.minutes = 720;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         QVERIFY(h.timer->isActive());
 
         h.cloud.hold("GET", "/playlists");
-        auto inFlight = h.cubit.load();
+        auto inFlight = h.cubit.loadAsync();
         QVERIFY(waitUntil([&] { return h.cloud.heldCount() == 1; }));
         h.cubit.reset();
         QCOMPARE(h.state(), PlaylistsState{});
@@ -476,9 +532,9 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
         h.cloudSetting.minutes = 720;
-        await(h.cubit.load());
+        await(h.cubit.loadAsync());
         h.cloud.hold("GET", "/playlists");
-        auto inFlight = h.cubit.load(true);
+        auto inFlight = h.cubit.loadAsync(true);
         QVERIFY(waitUntil([&] { return h.cloud.heldCount() == 1; }));
         h.cubit.close();
         QVERIFY(!h.timer->isActive());

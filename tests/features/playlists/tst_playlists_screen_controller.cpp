@@ -76,9 +76,9 @@ private slots:
         auto& screen = f.open();
         f.playlists.probeAnswer = withCounts(f.playlists.probeAnswer,
             {{"liveItemCount", 1200}, {"liveCategoryCount", 14}, {"vodCategoryCount", 9}, {"seriesItemCount", 40}});
-        tavrin::test::await(f.cubit.probeCatalog("p1"));
+        tavrin::test::await(f.cubit.probeCatalogAsync("p1"));
         f.playlists.probeAnswer = QJsonObject{{"ok", true}};
-        tavrin::test::await(f.cubit.probeCatalog("p2"));
+        tavrin::test::await(f.cubit.probeCatalogAsync("p2"));
 
         QCOMPARE(screen.playlists()->rowCount(), 3);
         QCOMPARE(f.role(0, PlaylistTilesModel::NameRole).toString(), QStringLiteral("Home"));

@@ -40,7 +40,7 @@ struct SelectionFixture : AuthFixture {
     SelectionFixture()
     {
         cloud.on("POST", "/auth/login", FakeResponse::json(signInReply()));
-        await(auth.login(QStringLiteral("viewer@example.com"), QStringLiteral("pw")));
+        await(auth.loginAsync(QStringLiteral("viewer@example.com"), QStringLiteral("pw")));
         cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{playlistJson("pl-1", true)}));
         cards.setSelection(&selection);
         QObject::connect(&auth, &AuthCubit::stateChanged, &router, &AppRouter::refresh);

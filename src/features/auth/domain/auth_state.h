@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/auth_state_kind.h"
+#include "core/router/auth_state_kind.h"
 
 #include <QMetaType>
 #include <QString>
@@ -75,8 +75,7 @@ struct PasswordResetSuccess {
 // so QML's console) never shows a token.
 class AuthState {
     Q_GADGET
-    // The variant as AuthStateKind's value.
-    Q_PROPERTY(int kind READ kindValue CONSTANT)
+    Q_PROPERTY(AuthStateKinds::AuthStateKind kind READ kind CONSTANT)
     Q_PROPERTY(QString userId READ userId CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(QString profileId READ profileId CONSTANT)
@@ -112,8 +111,6 @@ public:
     bool operator==(const AuthState&) const = default;
 
 private:
-    int kindValue() const { return static_cast<int>(kind()); }
-
     Variant m_value;
 };
 

@@ -44,7 +44,7 @@ QCoro::Task<> ForgotPasswordController::submitRequest()
         = current.is<Authenticated>() || current.is<AuthenticatedNoServer>() || current.is<AuthenticatedNoProfile>();
     if (!signedIn) {
         expectAnswer();
-        co_await cubit().forgotPassword(email);
+        co_await cubit().forgotPasswordAsync(email);
         co_return;
     }
     const auto request = PageRequest::supersede(this, m_generation);

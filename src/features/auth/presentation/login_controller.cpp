@@ -30,7 +30,7 @@ void LoginController::submit()
     expectAnswer();
     runDetached(
         lcAuth, "signing in", [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text()] {
-            return cubit.login(email, password);
+            return cubit.loginAsync(email, password);
         });
 }
 
@@ -52,7 +52,7 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     const auto request = PageRequest::supersede(this, m_generation);
     setExchanging(true);
     expectAnswer();
-    co_await cubit().exchangeImpersonation(trimmed);
+    co_await cubit().exchangeImpersonationAsync(trimmed);
     if (!request.live()) {
         co_return;
     }

@@ -41,7 +41,7 @@ void ResetPasswordController::submit()
     expectAnswer();
     runDetached(
         lcAuth, "resetting the password", [&cubit = cubit(), password = m_newPassword->text(), token = m_token] {
-            return cubit.resetPassword(password, token);
+            return cubit.resetPasswordAsync(password, token);
         });
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/content/content_repository.h"
 #include "core/content/content_sync_service.h"
+#include "core/content/episode_resolution.h"
 #include "core/content/parallel_tasks.h"
-#include "features/content/domain/episode_resolution.h"
 
 #include <QSet>
 #include <algorithm>

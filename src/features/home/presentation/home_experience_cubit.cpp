@@ -4,7 +4,6 @@
 #include "core/utils/detached_task.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcHomeExperience, "tavrin.home")
@@ -19,29 +18,37 @@ const QString browseWord = QStringLiteral("browse");
 HomeExperienceCubit::HomeExperienceCubit(SecureStorageService& storage, QObject* parent)
     : QObject(parent)
     , m_storage(storage)
-    , m_publisher(false, [this] { emit stateChanged(); })
+    , m_publisher(false, [this] { emit workspaceChanged(); })
 {
     // Never inside the constructor: the read starts on the next turn of the event loop.
-    QTimer::singleShot(0, this, [this] { hydrate(); });
+    QTimer::singleShot(0, this, [this, ticket = m_guard.ticket()] {
+        runDetached(lcHomeExperience, "reading the home mode", [this, ticket] { return hydrate(ticket); });
+    });
 }
 
-QCoro::Task<> HomeExperienceCubit::hydrate()
+QCoro::Task<> HomeExperienceCubit::hydrate(AwaitGuard::Ticket ticket)
 {
-    QPointer self(this);
     bool workspace = false;
     try {
         workspace = co_await m_storage.getHomeExperienceMode() == workspaceWord;
     } catch (const std::exception& error) {
         qCWarning(lcHomeExperience) << "could not read the home mode:" << error.what();
+    } catch (...) {
+        qCWarning(lcHomeExperience) << "could not read the home mode";
     }
-    if (self && !isClosed()) {
+    // Without a stored choice the browse form is published all the same.
+    if (ticket.live()) {
         m_publisher.publish(workspace);
     }
 }
 
 QCoro::Task<> HomeExperienceCubit::setWorkspace(bool workspace)
 {
-    if (workspace == state()) {
+    if (isClosed()) {
+        co_return;
+    }
+    m_guard.supersede();
+    if (workspace == this->workspace()) {
         co_return;
     }
     m_publisher.publish(workspace);
@@ -50,7 +57,7 @@ QCoro::Task<> HomeExperienceCubit::setWorkspace(bool workspace)
 
 QCoro::Task<> HomeExperienceCubit::toggleBrowseWorkspace()
 {
-    co_await setWorkspace(!state());
+    co_await setWorkspace(!workspace());
 }
 
 void HomeExperienceCubit::toggle()

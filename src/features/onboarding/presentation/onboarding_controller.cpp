@@ -28,7 +28,7 @@ QCoro::Task<> OnboardingController::skipSetup()
 
 QCoro::Task<> OnboardingController::finishSetup(PageRequest request)
 {
-    co_await m_cubit.setServerConnected();
+    co_await m_cubit.setServerConnectedAsync();
     if (request.live()) {
         emit goRequested(QStringLiteral("/home"));
     }

@@ -73,7 +73,7 @@ QCoro::Task<> ServerUrlEntryController::createPlaylist()
         const bool xtream = !m_m3uSelected;
         CreatePlaylistRequest playlist;
         playlist.name = m_name->text().trimmed();
-        playlist.sourceType = xtream ? PlaylistSourceType::xtream : PlaylistSourceType::m3u;
+        playlist.sourceType = xtream ? PlaylistSourceType::Xtream : PlaylistSourceType::M3u;
         playlist.serverUrl = m_url->text().trimmed();
         playlist.username = credential(xtream, m_username->text());
         playlist.password = credential(xtream, m_password->text());

@@ -9,7 +9,7 @@
 // What the viewer registers as a new source.
 struct CreatePlaylistRequest {
     QString name;
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     std::optional<QString> username;
     std::optional<QString> password;

@@ -13,7 +13,7 @@ struct Playlist {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(int sourceType READ sourceTypeIndex CONSTANT)
+    Q_PROPERTY(PlaylistSourceTypes::PlaylistSourceType sourceType MEMBER sourceType CONSTANT)
     Q_PROPERTY(QString sourceTypeWire READ sourceTypeWireText CONSTANT)
     Q_PROPERTY(QString serverUrl MEMBER serverUrl CONSTANT)
     Q_PROPERTY(bool hasUsername MEMBER hasUsername CONSTANT)
@@ -26,7 +26,7 @@ struct Playlist {
 public:
     QString id;
     QString name = QStringLiteral("Playlist");
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     bool hasUsername = false;
     bool hasPassword = false;
@@ -44,7 +44,6 @@ public:
     // Every field equal: what tells a changed list from the same list.
     bool hasSameFields(const Playlist& other) const;
 
-    int sourceTypeIndex() const { return static_cast<int>(sourceType); }
     QString sourceTypeWireText() const { return playlistSourceTypeWire(sourceType); }
     QString epgUrlText() const { return epgUrl.value_or(QString()); }
     QString fetchUserAgentText() const { return fetchUserAgent.value_or(QString()); }

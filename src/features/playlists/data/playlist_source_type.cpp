@@ -3,22 +3,22 @@
 PlaylistSourceType playlistSourceTypeFromWire(const QString& wire)
 {
     if (wire == QLatin1String("m3u")) {
-        return PlaylistSourceType::m3u;
+        return PlaylistSourceType::M3u;
     }
     if (wire == QLatin1String("xmltv")) {
-        return PlaylistSourceType::xmltv;
+        return PlaylistSourceType::Xmltv;
     }
-    return PlaylistSourceType::xtream;
+    return PlaylistSourceType::Xtream;
 }
 
 QString playlistSourceTypeWire(PlaylistSourceType type)
 {
     switch (type) {
-    case PlaylistSourceType::m3u:
+    case PlaylistSourceType::M3u:
         return QStringLiteral("m3u");
-    case PlaylistSourceType::xmltv:
+    case PlaylistSourceType::Xmltv:
         return QStringLiteral("xmltv");
-    case PlaylistSourceType::xtream:
+    case PlaylistSourceType::Xtream:
         break;
     }
     return QStringLiteral("xtream");

@@ -8,7 +8,7 @@
 
 // A source description tested before it is saved.
 struct TestPlaylistConnectionRequest {
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     std::optional<QString> username;
     std::optional<QString> password;

@@ -9,7 +9,7 @@
 // A changed description of a stored source. Activation is a request of its own.
 struct UpdatePlaylistRequest {
     QString name;
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     // Left out, the cloud keeps the stored credential.
     std::optional<QString> username;

@@ -61,7 +61,7 @@ PlaylistFormInput PlaylistFormInput::prefilledFrom(const Playlist& playlist)
 
 CreatePlaylistRequest PlaylistFormInput::createRequest() const
 {
-    const bool xtream = sourceType == PlaylistSourceType::xtream;
+    const bool xtream = sourceType == PlaylistSourceType::Xtream;
     CreatePlaylistRequest request;
     request.name = name.trimmed();
     request.sourceType = sourceType;
@@ -98,7 +98,7 @@ UpdatePlaylistRequest PlaylistFormInput::updateRequest() const
 
 TestPlaylistConnectionRequest PlaylistFormInput::testRequest() const
 {
-    const bool xtream = sourceType == PlaylistSourceType::xtream;
+    const bool xtream = sourceType == PlaylistSourceType::Xtream;
     TestPlaylistConnectionRequest request;
     request.sourceType = sourceType;
     request.serverUrl = serverUrl.trimmed();
@@ -116,11 +116,11 @@ TestPlaylistConnectionRequest PlaylistFormInput::testRequest() const
 
 bool PlaylistFormInput::testsSavedCredentials(bool editing) const
 {
-    return editing && sourceType == PlaylistSourceType::xtream && username.trimmed().isEmpty() && password.isEmpty();
+    return editing && sourceType == PlaylistSourceType::Xtream && username.trimmed().isEmpty() && password.isEmpty();
 }
 
 bool PlaylistFormInput::canTest(bool editing) const
 {
-    return sourceType != PlaylistSourceType::xtream || testsSavedCredentials(editing)
+    return sourceType != PlaylistSourceType::Xtream || testsSavedCredentials(editing)
         || (!username.trimmed().isEmpty() && !password.isEmpty());
 }

@@ -19,7 +19,7 @@ struct PlaylistFormInput {
     static constexpr int refererMaxLength = 2048;
 
     QString name;
-    PlaylistSourceType sourceType = PlaylistSourceType::xtream;
+    PlaylistSourceType sourceType = PlaylistSourceType::Xtream;
     QString serverUrl;
     QString username;
     QString password;

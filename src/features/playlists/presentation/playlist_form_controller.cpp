@@ -189,7 +189,7 @@ QCoro::Task<> PlaylistFormController::runSubmit()
             co_await services.playlists->update(editing->id, std::move(request));
             // Switching make-active off never deactivates a playlist.
             if (input.makeActive && !editing->isActive) {
-                co_await services.playlists->activate(editing->id);
+                co_await services.playlists->activateAsync(editing->id);
             }
         }
     } catch (...) {

@@ -78,7 +78,7 @@ public:
     void setMakeActive(bool on);
 
     QString urlLabel() const;
-    bool showsCredentials() const { return m_input.sourceType == PlaylistSourceType::xtream; }
+    bool showsCredentials() const { return m_input.sourceType == PlaylistSourceType::Xtream; }
     bool keepsStoredUsername() const { return m_editing && m_editing->hasUsername; }
     bool keepsStoredPassword() const { return m_editing && m_editing->hasPassword; }
     QString nameError() const { return errorText(m_nameError); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array kinds{PlaylistSourceType::xtream, PlaylistSourceType::m3u, PlaylistSourceType::xmltv};
+constexpr std::array kinds{PlaylistSourceType::Xtream, PlaylistSourceType::M3u, PlaylistSourceType::Xmltv};
 
 } // namespace
 

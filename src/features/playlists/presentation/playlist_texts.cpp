@@ -27,11 +27,11 @@ QList<CountsOfKind> countsByKind(const PlaylistCatalogProbeResult& result, const
 QString playlistSourceTypeLabel(PlaylistSourceType type, const AppLocalizations& l10n)
 {
     switch (type) {
-    case PlaylistSourceType::m3u:
+    case PlaylistSourceType::M3u:
         return l10n.sourceM3U();
-    case PlaylistSourceType::xmltv:
+    case PlaylistSourceType::Xmltv:
         return l10n.sourceXmltv();
-    case PlaylistSourceType::xtream:
+    case PlaylistSourceType::Xtream:
         break;
     }
     return l10n.xtream();
@@ -40,11 +40,11 @@ QString playlistSourceTypeLabel(PlaylistSourceType type, const AppLocalizations&
 QString playlistSourceTypeIcon(PlaylistSourceType type)
 {
     switch (type) {
-    case PlaylistSourceType::m3u:
+    case PlaylistSourceType::M3u:
         return QStringLiteral("playlist_play");
-    case PlaylistSourceType::xmltv:
+    case PlaylistSourceType::Xmltv:
         return QStringLiteral("calendar_month");
-    case PlaylistSourceType::xtream:
+    case PlaylistSourceType::Xtream:
         break;
     }
     return QStringLiteral("cast_connected");

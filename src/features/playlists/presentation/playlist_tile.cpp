@@ -8,7 +8,7 @@ namespace {
 
 QString savedLoginLine(const Playlist& playlist, const AppLocalizations& l10n)
 {
-    if (playlist.sourceType != PlaylistSourceType::xtream) {
+    if (playlist.sourceType != PlaylistSourceType::Xtream) {
         return {};
     }
     return l10n.savedLogin() + QStringLiteral(": ")
@@ -19,11 +19,11 @@ QString savedLoginLine(const Playlist& playlist, const AppLocalizations& l10n)
 QString reachabilityHint(PlaylistSourceType type, const AppLocalizations& l10n)
 {
     switch (type) {
-    case PlaylistSourceType::m3u:
+    case PlaylistSourceType::M3u:
         return l10n.m3uReachabilityHint();
-    case PlaylistSourceType::xmltv:
+    case PlaylistSourceType::Xmltv:
         return l10n.xmltvReachabilityHint();
-    case PlaylistSourceType::xtream:
+    case PlaylistSourceType::Xtream:
         break;
     }
     return {};

@@ -106,14 +106,14 @@ void PlaylistsScreenController::showFailure(std::exception_ptr failure) const
 void PlaylistsScreenController::refreshList()
 {
     if (PlaylistsCubit* cubit = m_services.playlists) {
-        runDetached(lcPlaylists, "reloading the playlists", [cubit] { return cubit->load(true); });
+        runDetached(lcPlaylists, "reloading the playlists", [cubit] { return cubit->loadAsync(true); });
     }
 }
 
 void PlaylistsScreenController::retry()
 {
     if (PlaylistsCubit* cubit = m_services.playlists) {
-        runDetached(lcPlaylists, "loading the playlists", [cubit] { return cubit->load(false); });
+        runDetached(lcPlaylists, "loading the playlists", [cubit] { return cubit->loadAsync(false); });
     }
 }
 
@@ -133,7 +133,7 @@ QCoro::Task<> PlaylistsScreenController::runAdd()
     const QString addPage = QStringLiteral("/settings/playlists/new");
     co_await router->pushForResult(addPage);
     if (ticket.live()) {
-        co_await cubit->load(true);
+        co_await cubit->loadAsync(true);
     }
 }
 
@@ -184,7 +184,7 @@ QCoro::Task<bool> PlaylistsScreenController::succeeded(const Work& work)
 QCoro::Task<> PlaylistsScreenController::runActivate(Playlist playlist)
 {
     const PlaylistPageServices services = m_services;
-    const Work activation = [&]() { return services.playlists->activate(playlist.id); };
+    const Work activation = [&]() { return services.playlists->activateAsync(playlist.id); };
     if (!co_await succeeded(activation)) {
         co_return;
     }
@@ -219,7 +219,7 @@ QCoro::Task<> PlaylistsScreenController::runDelete(Playlist playlist)
     if (!ticket.live() || answer != true) {
         co_return;
     }
-    const Work deletion = [&]() { return services.playlists->deletePlaylist(playlist.id); };
+    const Work deletion = [&]() { return services.playlists->deletePlaylistAsync(playlist.id); };
     co_await succeeded(deletion);
 }
 
@@ -280,14 +280,14 @@ QCoro::Task<> PlaylistsScreenController::runReload(Playlist playlist)
     PlaylistsCubit* const cubit = services.playlists;
     beginCatalogWork();
     // The holder records a failed import in its state and marks the row meanwhile.
-    if (playlist.sourceType == PlaylistSourceType::xtream) {
-        co_await cubit->refreshCloudCatalog(playlist.id, true, false);
+    if (playlist.sourceType == PlaylistSourceType::Xtream) {
+        co_await cubit->refreshCloudCatalogAsync(playlist.id, true, false);
         if (!ticket.live()) {
             co_return;
         }
     }
     std::optional<PlaylistCatalogProbeResult> probe;
-    const Work probing = [&]() -> QCoro::Task<> { probe = co_await cubit->probeCatalog(playlist.id, false); };
+    const Work probing = [&]() -> QCoro::Task<> { probe = co_await cubit->probeCatalogAsync(playlist.id, false); };
     const bool probed = co_await succeeded(probing);
     if (!ticket.live()) {
         co_return;

@@ -108,7 +108,7 @@ void ProfileCardController::select(const Profile& profile)
     AuthCubit* auth = &m_auth;
     runDetached(
         lcProfiles, "selecting a profile", [auth, id = profile.id, name = profile.name, isKids = profile.isKids] {
-            return auth->selectProfile(id, name, isKids);
+            return auth->selectProfileAsync(id, name, isKids);
         });
 }
 

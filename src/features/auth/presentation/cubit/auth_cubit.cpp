@@ -1,5 +1,6 @@
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
+#include "core/utils/detached_task.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/data/auth_repository.h"
 
@@ -13,23 +14,19 @@ AuthCubit::~AuthCubit() = default;
 
 void AuthCubit::close()
 {
+    m_guard.close();
     m_publisher.close();
-}
-
-bool AuthCubit::isGone(const QPointer<AuthCubit>& self)
-{
-    return !self || self->m_publisher.isClosed();
 }
 
 QCoro::Task<> AuthCubit::run(std::function<QCoro::Task<AuthState>()> operation, Kind kind)
 {
-    const QPointer<AuthCubit> self(this);
-    if (isGone(self)) {
+    const auto ticket = m_guard.ticket();
+    if (!ticket.live()) {
         co_return;
     }
     m_publisher.publish(AuthLoading{});
     AuthState next = co_await operation();
-    if (isGone(self)) {
+    if (!ticket.live()) {
         co_return;
     }
     noteAccount(next, kind);
@@ -47,58 +44,58 @@ void AuthCubit::noteAccount(const AuthState& state, Kind kind)
     m_servedUserId = state.userId();
 }
 
-QCoro::Task<> AuthCubit::checkAuthStatus()
+QCoro::Task<> AuthCubit::checkAuthStatusAsync()
 {
     return run([this] { return m_repository.checkAuthStatus(); });
 }
 
-QCoro::Task<> AuthCubit::login(QString email, QString password)
+QCoro::Task<> AuthCubit::loginAsync(QString email, QString password)
 {
     return run([this, email, password] { return m_repository.login(email, password); }, Kind::SignIn);
 }
 
-QCoro::Task<> AuthCubit::registerAccount(QString email, QString password, QString confirmPassword)
+QCoro::Task<> AuthCubit::registerAccountAsync(QString email, QString password, QString confirmPassword)
 {
     return run([this, email, password,
                    confirmPassword] { return m_repository.registerAccount(email, password, confirmPassword); },
         Kind::SignIn);
 }
 
-QCoro::Task<> AuthCubit::forgotPassword(QString email)
+QCoro::Task<> AuthCubit::forgotPasswordAsync(QString email)
 {
     return run([this, email] { return m_repository.forgotPassword(email); });
 }
 
-QCoro::Task<> AuthCubit::resetPassword(QString newPassword, QString token)
+QCoro::Task<> AuthCubit::resetPasswordAsync(QString newPassword, QString token)
 {
     return run([this, newPassword, token] { return m_repository.resetPassword(newPassword, token); });
 }
 
-QCoro::Task<> AuthCubit::exchangeImpersonation(QString code)
+QCoro::Task<> AuthCubit::exchangeImpersonationAsync(QString code)
 {
     return run([this, code] { return m_repository.exchangeImpersonation(code); }, Kind::SignIn);
 }
 
-QCoro::Task<> AuthCubit::applyPairedSession(QJsonObject signIn)
+QCoro::Task<> AuthCubit::applyPairedSessionAsync(QJsonObject signIn)
 {
     return run([this, signIn] { return m_repository.applyPairedSession(signIn); }, Kind::SignIn);
 }
 
-QCoro::Task<> AuthCubit::selectProfile(QString profileId, QString profileName, bool isKids)
+QCoro::Task<> AuthCubit::selectProfileAsync(QString profileId, QString profileName, bool isKids)
 {
-    const QPointer<AuthCubit> self(this);
-    if (isGone(self)) {
+    const auto ticket = m_guard.ticket();
+    if (!ticket.live()) {
         co_return;
     }
     co_await m_repository.selectProfile(profileId, profileName, isKids);
-    if (isGone(self)) {
+    if (!ticket.live()) {
         co_return;
     }
     emit profileSelectionChanged();
     if (const auto* current = state().as<AuthenticatedNoProfile>()) {
         const AuthenticatedNoProfile signedIn = *current;
         const bool connected = co_await m_repository.hydrateServerConnectionFromPlaylists();
-        if (isGone(self)) {
+        if (!ticket.live()) {
             co_return;
         }
         if (connected) {
@@ -111,14 +108,14 @@ QCoro::Task<> AuthCubit::selectProfile(QString profileId, QString profileName, b
     }
 }
 
-QCoro::Task<> AuthCubit::switchProfile()
+QCoro::Task<> AuthCubit::switchProfileAsync()
 {
-    const QPointer<AuthCubit> self(this);
-    if (isGone(self)) {
+    const auto ticket = m_guard.ticket();
+    if (!ticket.live()) {
         co_return;
     }
     co_await m_repository.clearProfileSelection();
-    if (isGone(self)) {
+    if (!ticket.live()) {
         co_return;
     }
     emit profileSelectionChanged();
@@ -127,14 +124,14 @@ QCoro::Task<> AuthCubit::switchProfile()
     }
 }
 
-QCoro::Task<> AuthCubit::setServerConnected()
+QCoro::Task<> AuthCubit::setServerConnectedAsync()
 {
-    const QPointer<AuthCubit> self(this);
-    if (isGone(self)) {
+    const auto ticket = m_guard.ticket();
+    if (!ticket.live()) {
         co_return;
     }
     co_await m_repository.setServerConnected();
-    if (isGone(self)) {
+    if (!ticket.live()) {
         co_return;
     }
     if (const auto* current = state().as<AuthenticatedNoServer>()) {
@@ -142,10 +139,10 @@ QCoro::Task<> AuthCubit::setServerConnected()
     }
 }
 
-QCoro::Task<> AuthCubit::logout()
+QCoro::Task<> AuthCubit::logoutAsync()
 {
-    const QPointer<AuthCubit> self(this);
-    if (isGone(self)) {
+    const auto ticket = m_guard.ticket();
+    if (!ticket.live()) {
         co_return;
     }
     m_publisher.publish(AuthLoading{});
@@ -156,10 +153,68 @@ QCoro::Task<> AuthCubit::logout()
         // session; without a readable keychain it cannot be resumed either.
         qCWarning(lcAuth) << "Sign-out could not clear the stored session:" << error.what();
     }
-    if (isGone(self)) {
+    if (!ticket.live()) {
         co_return;
     }
     m_servedUserId.reset();
     emit signedOut();
     m_publisher.publish(Unauthenticated{});
+}
+
+void AuthCubit::checkAuthStatus()
+{
+    runDetached(lcAuth, "checking the stored session", [this] { return checkAuthStatusAsync(); });
+}
+
+void AuthCubit::login(const QString& email, const QString& password)
+{
+    runDetached(lcAuth, "signing in", [this, email, password] { return loginAsync(email, password); });
+}
+
+void AuthCubit::registerAccount(const QString& email, const QString& password, const QString& confirmPassword)
+{
+    runDetached(lcAuth, "registering",
+        [this, email, password, confirmPassword] { return registerAccountAsync(email, password, confirmPassword); });
+}
+
+void AuthCubit::forgotPassword(const QString& email)
+{
+    runDetached(lcAuth, "asking for a password reset", [this, email] { return forgotPasswordAsync(email); });
+}
+
+void AuthCubit::resetPassword(const QString& newPassword, const QString& token)
+{
+    runDetached(lcAuth, "resetting the password",
+        [this, newPassword, token] { return resetPasswordAsync(newPassword, token); });
+}
+
+void AuthCubit::exchangeImpersonation(const QString& code)
+{
+    runDetached(lcAuth, "signing in with a support code", [this, code] { return exchangeImpersonationAsync(code); });
+}
+
+void AuthCubit::applyPairedSession(const QJsonObject& signIn)
+{
+    runDetached(lcAuth, "applying a paired session", [this, signIn] { return applyPairedSessionAsync(signIn); });
+}
+
+void AuthCubit::selectProfile(const QString& profileId, const QString& profileName, bool isKids)
+{
+    runDetached(lcAuth, "selecting a profile",
+        [this, profileId, profileName, isKids] { return selectProfileAsync(profileId, profileName, isKids); });
+}
+
+void AuthCubit::switchProfile()
+{
+    runDetached(lcAuth, "switching profiles", [this] { return switchProfileAsync(); });
+}
+
+void AuthCubit::setServerConnected()
+{
+    runDetached(lcAuth, "finishing onboarding", [this] { return setServerConnectedAsync(); });
+}
+
+void AuthCubit::logout()
+{
+    runDetached(lcAuth, "signing out", [this] { return logoutAsync(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/state_publisher.h"
 #include "features/auth/domain/auth_state.h"
@@ -7,7 +8,6 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -39,26 +39,40 @@ public:
 
     const AuthState& state() const { return m_publisher.current(); }
 
-    // Each publishes AuthLoading, then the repository's answer.
-    QCoro::Task<> checkAuthStatus();
-    QCoro::Task<> login(QString email, QString password);
-    QCoro::Task<> registerAccount(QString email, QString password, QString confirmPassword);
-    QCoro::Task<> forgotPassword(QString email);
-    QCoro::Task<> resetPassword(QString newPassword, QString token);
-    QCoro::Task<> exchangeImpersonation(QString code);
-    QCoro::Task<> applyPairedSession(QJsonObject signIn);
+    // The operations as QML starts them: each runs on its own and publishes its outcome
+    // as state; a failure that escapes is logged. Each publishes AuthLoading, then the
+    // repository's answer, except where said otherwise below.
+    Q_INVOKABLE void checkAuthStatus();
+    Q_INVOKABLE void login(const QString& email, const QString& password);
+    Q_INVOKABLE void registerAccount(const QString& email, const QString& password, const QString& confirmPassword);
+    Q_INVOKABLE void forgotPassword(const QString& email);
+    Q_INVOKABLE void resetPassword(const QString& newPassword, const QString& token);
+    Q_INVOKABLE void exchangeImpersonation(const QString& code);
+    Q_INVOKABLE void applyPairedSession(const QJsonObject& signIn);
+    Q_INVOKABLE void selectProfile(const QString& profileId, const QString& profileName, bool isKids);
+    Q_INVOKABLE void switchProfile();
+    Q_INVOKABLE void setServerConnected();
+    Q_INVOKABLE void logout();
 
+    // The same operations for C++ callers that wait for the outcome.
+    QCoro::Task<> checkAuthStatusAsync();
+    QCoro::Task<> loginAsync(QString email, QString password);
+    QCoro::Task<> registerAccountAsync(QString email, QString password, QString confirmPassword);
+    QCoro::Task<> forgotPasswordAsync(QString email);
+    QCoro::Task<> resetPasswordAsync(QString newPassword, QString token);
+    QCoro::Task<> exchangeImpersonationAsync(QString code);
+    QCoro::Task<> applyPairedSessionAsync(QJsonObject signIn);
     // Stores the chosen profile. From AuthenticatedNoProfile it asks the cloud for
     // playlists and moves on to Authenticated or AuthenticatedNoServer; while
     // Authenticated nothing changes; in any other state nothing is published.
-    QCoro::Task<> selectProfile(QString profileId, QString profileName, bool isKids);
+    QCoro::Task<> selectProfileAsync(QString profileId, QString profileName, bool isKids);
     // Forgets the chosen profile and returns to the profile picker.
-    QCoro::Task<> switchProfile();
+    QCoro::Task<> switchProfileAsync();
     // Onboarding finished or skipped.
-    QCoro::Task<> setServerConnected();
+    QCoro::Task<> setServerConnectedAsync();
     // Publishes AuthLoading, signs out (also when the cloud cannot be reached), then
     // publishes Unauthenticated.
-    QCoro::Task<> logout();
+    QCoro::Task<> logoutAsync();
 
     // No state is published afterwards: operations still running end quietly, and
     // operations started later (a late sign-out from the REST client) do nothing.
@@ -84,11 +98,11 @@ private:
     QCoro::Task<> run(std::function<QCoro::Task<AuthState>()> operation, Kind kind = Kind::Other);
     // Records whose account a signed-in state serves; announces a successful sign-in.
     void noteAccount(const AuthState& state, Kind kind);
-    // After an await: the holder is gone or closed, so the operation ends quietly.
-    static bool isGone(const QPointer<AuthCubit>& self);
 
     AuthRepository& m_repository;
     StatePublisher<AuthState> m_publisher;
+    // Operations end quietly once the holder is gone or closed.
+    AwaitGuard m_guard;
     // The account whose data the app may hold; none after a sign-out.
     std::optional<QString> m_servedUserId;
 };

@@ -50,7 +50,7 @@ QCoro::Task<> AccountActions::switchProfileAfterConfirmation()
     if (!self || answer != true) {
         co_return;
     }
-    co_await m_cubit.switchProfile();
+    co_await m_cubit.switchProfileAsync();
 }
 
 void AccountActions::showSignOutConfirmationDialog()
@@ -68,5 +68,5 @@ QCoro::Task<> AccountActions::signOutAfterConfirmation()
         co_return;
     }
     // The sign-out belongs to the account, not to the page: it runs on when the page goes.
-    runDetached(lcAuth, "signing out", [&cubit = m_cubit] { return cubit.logout(); });
+    runDetached(lcAuth, "signing out", [&cubit = m_cubit] { return cubit.logoutAsync(); });
 }

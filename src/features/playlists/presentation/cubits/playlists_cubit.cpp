@@ -1,6 +1,7 @@
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 
 #include "core/storage/secure_storage_service.h"
+#include "core/utils/detached_task.h"
 #include "features/playlists/data/playlists_exception.h"
 #include "features/playlists/data/playlists_repository.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
@@ -28,17 +29,15 @@ PlaylistsCubit::PlaylistsCubit(PlaylistsRepository& repository, SecureStorageSer
     , m_applyCatalogContentRefresh(std::move(applyCatalogContentRefresh))
     , m_clock(clock)
     , m_timer(std::move(timer))
-    , m_publisher(PlaylistsState{}, [this] { emit stateChanged(); })
+    , m_publisher(PlaylistsState{}, [this] {
+        m_playlists.setRows(state().playlists);
+        emit stateChanged();
+    })
 { }
 
 PlaylistsCubit::~PlaylistsCubit()
 {
     m_timer->stop();
-}
-
-bool PlaylistsCubit::Run::live() const
-{
-    return self && !self->m_publisher.isClosed() && self->m_epoch == epoch;
 }
 
 void PlaylistsCubit::change(const std::function<void(PlaylistsState&)>& edit)
@@ -64,9 +63,9 @@ void PlaylistsCubit::markForegroundCatalogWork(const QString& id)
     });
 }
 
-QCoro::Task<> PlaylistsCubit::load(bool silent)
+QCoro::Task<> PlaylistsCubit::loadAsync(bool silent)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     if (!silent) {
         change([](PlaylistsState& s) {
             s.loading = true;
@@ -77,35 +76,35 @@ QCoro::Task<> PlaylistsCubit::load(bool silent)
     std::exception_ptr failure;
     try {
         const int stored = co_await m_storage.getCatalogAutoRefreshMinutes();
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         const int local = normalizeCatalogAutoRefreshSelection(stored);
         if (stored > 0 && stored != local) {
             co_await m_storage.setCatalogAutoRefreshMinutes(local);
-            if (!run.live()) {
+            if (!ticket.live()) {
                 co_return;
             }
         }
         change([local](PlaylistsState& s) { s.catalogAutoRefreshMinutes = local; });
         co_await syncCatalogAutoRefreshFromServer(local);
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
 
         QList<Playlist> playlists = co_await m_repository.list();
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         fetched = playlists;
         if (!playlists.isEmpty() && std::ranges::none_of(playlists, &Playlist::isActive)) {
             std::exception_ptr activationFailure;
             try {
-                co_await activate(playlists.first().id);
+                co_await activateAsync(playlists.first().id);
             } catch (...) {
                 activationFailure = std::current_exception();
             }
-            if (!activationFailure || !run.live()) {
+            if (!activationFailure || !ticket.live()) {
                 co_return;
             }
             const QString reason = playlistFailureText(activationFailure);
@@ -131,7 +130,7 @@ QCoro::Task<> PlaylistsCubit::load(bool silent)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure || !run.live()) {
+    if (!failure || !ticket.live()) {
         co_return;
     }
     const QString reason = playlistFailureText(failure);
@@ -148,10 +147,10 @@ QCoro::Task<> PlaylistsCubit::load(bool silent)
 
 QCoro::Task<> PlaylistsCubit::adoptList(QList<Playlist> playlists)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     pruneCatalogProbes(playlists);
     co_await cacheActiveId(playlists);
-    if (run.live()) {
+    if (ticket.live()) {
         co_await rescheduleCatalogTimer();
     }
 }
@@ -189,15 +188,15 @@ QCoro::Task<> PlaylistsCubit::cacheActiveId(QList<Playlist> playlists)
 void PlaylistsCubit::afterPlaylistMutationKickCloudSync()
 {
     const auto active = state().active();
-    if (active && active->sourceType == PlaylistSourceType::xtream) {
+    if (active && active->sourceType == PlaylistSourceType::Xtream) {
         // Runs in the background; it never fails and records nothing.
-        refreshCloudCatalog(active->id, false, true);
+        refreshCloudCatalogAsync(active->id, false, true);
     }
 }
 
-void PlaylistsCubit::recordFailureAndRethrow(const Run& run, std::exception_ptr failure)
+void PlaylistsCubit::recordFailureAndRethrow(const AwaitGuard::Ticket& ticket, std::exception_ptr failure)
 {
-    if (run.live()) {
+    if (ticket.live()) {
         const QString reason = playlistFailureText(failure);
         change([&reason](PlaylistsState& s) {
             s.mutating = false;
@@ -207,18 +206,18 @@ void PlaylistsCubit::recordFailureAndRethrow(const Run& run, std::exception_ptr 
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<> PlaylistsCubit::activate(QString id)
+QCoro::Task<> PlaylistsCubit::activateAsync(QString id)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     startMutation();
     std::exception_ptr failure;
     try {
         co_await m_repository.activate(id);
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         QList<Playlist> playlists = co_await m_repository.list();
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         change([&playlists](PlaylistsState& s) {
@@ -229,7 +228,7 @@ QCoro::Task<> PlaylistsCubit::activate(QString id)
             s.errorMessage.reset();
         });
         co_await adoptList(playlists);
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         afterPlaylistMutationKickCloudSync();
@@ -237,7 +236,7 @@ QCoro::Task<> PlaylistsCubit::activate(QString id)
         failure = std::current_exception();
     }
     if (failure) {
-        recordFailureAndRethrow(run, failure);
+        recordFailureAndRethrow(ticket, failure);
     }
 }
 
@@ -254,16 +253,16 @@ QCoro::Task<Playlist> PlaylistsCubit::update(QString id, UpdatePlaylistRequest r
 
 QCoro::Task<Playlist> PlaylistsCubit::saveAndReload(std::function<QCoro::Task<Playlist>()> send)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     startMutation();
     std::exception_ptr failure;
     try {
         Playlist saved = co_await send();
         // The silent load activates the first playlist when none is active yet.
-        if (run.live()) {
-            co_await load(true);
+        if (ticket.live()) {
+            co_await loadAsync(true);
         }
-        if (run.live()) {
+        if (ticket.live()) {
             afterPlaylistMutationKickCloudSync();
             change([](PlaylistsState& s) { s.mutating = false; });
         }
@@ -271,27 +270,27 @@ QCoro::Task<Playlist> PlaylistsCubit::saveAndReload(std::function<QCoro::Task<Pl
     } catch (...) {
         failure = std::current_exception();
     }
-    recordFailureAndRethrow(run, failure);
+    recordFailureAndRethrow(ticket, failure);
 }
 
-QCoro::Task<> PlaylistsCubit::deletePlaylist(QString id)
+QCoro::Task<> PlaylistsCubit::deletePlaylistAsync(QString id)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     startMutation();
     std::exception_ptr failure;
     try {
         co_await m_repository.deletePlaylist(std::move(id));
-        if (run.live()) {
-            co_await load(true);
+        if (ticket.live()) {
+            co_await loadAsync(true);
         }
-        if (run.live()) {
+        if (ticket.live()) {
             change([](PlaylistsState& s) { s.mutating = false; });
         }
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        recordFailureAndRethrow(run, failure);
+        recordFailureAndRethrow(ticket, failure);
     }
 }
 
@@ -305,16 +304,16 @@ QCoro::Task<PlaylistConnectionTestResult> PlaylistsCubit::testSavedConnection(QS
     co_return co_await m_repository.testSavedConnection(std::move(id));
 }
 
-QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalog(QString id, bool silent)
+QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalogAsync(QString id, bool silent)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     if (!silent) {
         markForegroundCatalogWork(id);
     }
     std::exception_ptr failure;
     try {
         PlaylistCatalogProbeResult result = co_await m_repository.probeCatalog(id);
-        if (run.live()) {
+        if (ticket.live()) {
             change([&](PlaylistsState& s) {
                 s.catalogProbes.insert(id, std::make_shared<const PlaylistCatalogProbeResult>(result));
                 // A silent probe ends only its own playlist's foreground mark.
@@ -327,7 +326,7 @@ QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalog(QString id,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!silent && run.live()) {
+    if (!silent && ticket.live()) {
         const QString reason = playlistFailureText(failure);
         change([&reason](PlaylistsState& s) {
             s.catalogProbeLoadingId.reset();
@@ -337,17 +336,17 @@ QCoro::Task<PlaylistCatalogProbeResult> PlaylistsCubit::probeCatalog(QString id,
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refreshCloudCatalog(
+QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refreshCloudCatalogAsync(
     QString id, bool force, bool silent)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     if (!silent) {
         markForegroundCatalogWork(id);
     }
     std::optional<QString> errorText;
     try {
         PlaylistCatalogRefreshResult result = co_await m_repository.refreshCatalog(id, force);
-        if (!silent && run.live()) {
+        if (!silent && ticket.live()) {
             change([](PlaylistsState& s) { s.catalogProbeLoadingId.reset(); });
         }
         co_return result;
@@ -359,7 +358,7 @@ QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refresh
     } catch (...) {
         errorText = playlistFailureText(std::current_exception());
     }
-    if (!silent && run.live()) {
+    if (!silent && ticket.live()) {
         change([&errorText](PlaylistsState& s) {
             s.catalogProbeLoadingId.reset();
             if (errorText) {
@@ -370,12 +369,12 @@ QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> PlaylistsCubit::refresh
     co_return std::nullopt;
 }
 
-QCoro::Task<> PlaylistsCubit::setCatalogAutoRefreshMinutes(int minutes)
+QCoro::Task<> PlaylistsCubit::setCatalogAutoRefreshMinutesAsync(int minutes)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     const int value = normalizeCatalogAutoRefreshSelection(std::max(minutes, 0));
     co_await storeAndPublishInterval(value);
-    if (!run.live()) {
+    if (!ticket.live()) {
         co_return;
     }
     try {
@@ -388,9 +387,9 @@ QCoro::Task<> PlaylistsCubit::setCatalogAutoRefreshMinutes(int minutes)
 
 QCoro::Task<> PlaylistsCubit::storeAndPublishInterval(int minutes)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     co_await m_storage.setCatalogAutoRefreshMinutes(minutes);
-    if (!run.live()) {
+    if (!ticket.live()) {
         co_return;
     }
     change([minutes](PlaylistsState& s) { s.catalogAutoRefreshMinutes = minutes; });
@@ -399,10 +398,10 @@ QCoro::Task<> PlaylistsCubit::storeAndPublishInterval(int minutes)
 
 QCoro::Task<> PlaylistsCubit::syncCatalogAutoRefreshFromServer(int localMinutes)
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     try {
         const std::optional<int> cloud = co_await m_cloudSetting.fetchCatalogAutoRefreshMinutes();
-        if (!run.live()) {
+        if (!ticket.live()) {
             co_return;
         }
         if (!cloud) {
@@ -422,7 +421,7 @@ QCoro::Task<> PlaylistsCubit::syncCatalogAutoRefreshFromServer(int localMinutes)
     }
 }
 
-QCoro::Task<> PlaylistsCubit::evaluateCatalogAutoRefreshDue()
+QCoro::Task<> PlaylistsCubit::evaluateCatalogAutoRefreshDueAsync()
 {
     try {
         co_await rescheduleCatalogTimer();
@@ -434,9 +433,9 @@ QCoro::Task<> PlaylistsCubit::evaluateCatalogAutoRefreshDue()
 
 QCoro::Task<> PlaylistsCubit::noteCatalogAutoRefreshCompleted()
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     co_await m_storage.setLastCatalogAutoRefreshAt(m_clock.now());
-    if (run.live()) {
+    if (ticket.live()) {
         co_await rescheduleCatalogTimer();
     }
 }
@@ -446,8 +445,8 @@ QCoro::Task<> PlaylistsCubit::rescheduleCatalogTimer(std::optional<std::chrono::
     m_timer->stop();
     // Re-arms interleave at the keychain read below; the newest one decides, so
     // there is never more than one pending timer.
-    const quint64 generation = ++m_rearmGeneration;
-    const Run run = begin();
+    const auto rearm = m_rearmGuard.supersede();
+    const auto ticket = m_guard.ticket();
     if (state().catalogAutoRefreshMinutes <= 0 || !state().active()) {
         co_return;
     }
@@ -456,7 +455,7 @@ QCoro::Task<> PlaylistsCubit::rescheduleCatalogTimer(std::optional<std::chrono::
         co_return;
     }
     const auto timeLeft = co_await timeUntilCatalogAutoRefreshDue();
-    if (!run.live() || generation != m_rearmGeneration || !timeLeft) {
+    if (!ticket.live() || !rearm.live() || !timeLeft) {
         co_return;
     }
     if (*timeLeft > std::chrono::milliseconds(0)) {
@@ -468,12 +467,12 @@ QCoro::Task<> PlaylistsCubit::rescheduleCatalogTimer(std::optional<std::chrono::
 
 QCoro::Task<std::optional<std::chrono::milliseconds>> PlaylistsCubit::timeUntilCatalogAutoRefreshDue()
 {
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     if (state().catalogAutoRefreshMinutes <= 0 || !state().active()) {
         co_return std::nullopt;
     }
     const std::optional<QDateTime> lastRun = co_await m_storage.getLastCatalogAutoRefreshAt();
-    if (!run.live()) {
+    if (!ticket.live()) {
         co_return std::nullopt;
     }
     co_return catalogAutoRefreshTimeLeft(
@@ -491,24 +490,24 @@ QCoro::Task<> PlaylistsCubit::runScheduledCatalogRefresh()
     if (!active || m_scheduledRunInProgress) {
         co_return;
     }
-    const Run run = begin();
+    const auto ticket = m_guard.ticket();
     m_scheduledRunInProgress = true;
     bool success = false;
     try {
-        if (active->sourceType == PlaylistSourceType::xtream) {
-            const auto imported = co_await refreshCloudCatalog(active->id, false, true);
+        if (active->sourceType == PlaylistSourceType::Xtream) {
+            const auto imported = co_await refreshCloudCatalogAsync(active->id, false, true);
             success = imported.has_value();
         } else {
-            const auto probe = co_await probeCatalog(active->id, true);
+            const auto probe = co_await probeCatalogAsync(active->id, true);
             success = probe.ok;
         }
-        if (success && run.live()) {
+        if (success && ticket.live()) {
             broadcastCatalogReload();
         }
     } catch (...) {
         success = false;
     }
-    if (!run.live()) {
+    if (!ticket.live()) {
         co_return;
     }
     m_scheduledRunInProgress = false;
@@ -535,8 +534,8 @@ void PlaylistsCubit::broadcastCatalogReload()
 
 void PlaylistsCubit::reset()
 {
-    ++m_epoch;
-    ++m_rearmGeneration;
+    m_guard.supersede();
+    m_rearmGuard.supersede();
     m_timer->stop();
     m_scheduledRunInProgress = false;
     if (!m_publisher.isClosed()) {
@@ -546,8 +545,47 @@ void PlaylistsCubit::reset()
 
 void PlaylistsCubit::close()
 {
-    ++m_epoch;
-    ++m_rearmGeneration;
+    m_guard.close();
+    m_rearmGuard.close();
     m_timer->stop();
     m_publisher.close();
+}
+
+void PlaylistsCubit::load(bool silent)
+{
+    runDetached(lcPlaylists, "loading the playlists", [this, silent] { return loadAsync(silent); });
+}
+
+void PlaylistsCubit::activate(const QString& id)
+{
+    runDetached(lcPlaylists, "activating a playlist", [this, id] { return activateAsync(id); });
+}
+
+void PlaylistsCubit::deletePlaylist(const QString& id)
+{
+    runDetached(lcPlaylists, "deleting a playlist", [this, id] { return deletePlaylistAsync(id); });
+}
+
+void PlaylistsCubit::probeCatalog(const QString& id, bool silent)
+{
+    runDetached(lcPlaylists, "probing a catalogue",
+        [this, id, silent]() -> QCoro::Task<> { co_await probeCatalogAsync(id, silent); });
+}
+
+void PlaylistsCubit::refreshCloudCatalog(const QString& id, bool force, bool silent)
+{
+    runDetached(lcPlaylists, "refreshing a catalogue",
+        [this, id, force, silent]() -> QCoro::Task<> { co_await refreshCloudCatalogAsync(id, force, silent); });
+}
+
+void PlaylistsCubit::setCatalogAutoRefreshMinutes(int minutes)
+{
+    runDetached(lcPlaylists, "storing the auto-refresh interval",
+        [this, minutes] { return setCatalogAutoRefreshMinutesAsync(minutes); });
+}
+
+void PlaylistsCubit::evaluateCatalogAutoRefreshDue()
+{
+    runDetached(
+        lcPlaylists, "re-evaluating the catalogue schedule", [this] { return evaluateCatalogAutoRefreshDueAsync(); });
 }

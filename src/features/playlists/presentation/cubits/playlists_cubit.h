@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/services/catalog_auto_refresh_cloud_setting.h"
+#include "core/state/await_guard.h"
+#include "core/state/qml_singleton_instance.h"
 #include "core/state/state_publisher.h"
 #include "core/utils/clock.h"
 #include "core/utils/one_shot_timer.h"
@@ -11,11 +13,12 @@
 #include "features/playlists/data/playlist_connection_test_result.h"
 #include "features/playlists/data/test_playlist_connection_request.h"
 #include "features/playlists/data/update_playlist_request.h"
+#include "features/playlists/presentation/cubits/playlist_list_model.h"
 #include "features/playlists/presentation/cubits/playlists_state.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,9 +30,15 @@ class SecureStorageService;
 // The one app-wide holder of the account's playlists: loads them from the cloud,
 // activates, creates, updates and deletes them, runs catalogue probes and cloud
 // catalogue refreshes, and keeps the catalogue auto-refresh schedule with its timer.
+//
+// Views read `state` for the flags and `playlists` for the list, a model whose rows
+// stay in place when only a flag changes.
 class PlaylistsCubit : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(PlaylistsState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(PlaylistListModel* playlists READ playlists CONSTANT)
 
 public:
     // What runs after a successful scheduled refresh: clear the catalogue caches and
@@ -42,30 +51,49 @@ public:
         QObject* parent = nullptr);
     ~PlaylistsCubit() override;
 
+    // QML reaches the graph's holder as the `PlaylistsCubit` singleton.
+    static PlaylistsCubit* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlSingletonInstance<PlaylistsCubit>::create(qml, js);
+    }
+
     const PlaylistsState& state() const { return m_publisher.current(); }
+    PlaylistListModel* playlists() { return &m_playlists; }
+
+    // The operations as QML starts them: each runs on its own and publishes its outcome
+    // (a failure in `errorMessage`). The forms below that take or answer more are for
+    // C++ callers (page controllers) that wait for the outcome.
+    Q_INVOKABLE void load(bool silent = false);
+    Q_INVOKABLE void activate(const QString& id);
+    Q_INVOKABLE void deletePlaylist(const QString& id);
+    Q_INVOKABLE void probeCatalog(const QString& id, bool silent = false);
+    Q_INVOKABLE void refreshCloudCatalog(const QString& id, bool force, bool silent);
+    Q_INVOKABLE void setCatalogAutoRefreshMinutes(int minutes);
+    Q_INVOKABLE void evaluateCatalogAutoRefreshDue();
 
     // Loads the auto-refresh interval and the list; activates the first playlist when
     // none is active. Never fails: a failure is recorded in `errorMessage`.
-    QCoro::Task<> load(bool silent = false);
+    QCoro::Task<> loadAsync(bool silent = false);
     // These record a failure in `errorMessage` and fail with it.
-    QCoro::Task<> activate(QString id);
+    QCoro::Task<> activateAsync(QString id);
     QCoro::Task<Playlist> create(CreatePlaylistRequest request);
     QCoro::Task<Playlist> update(QString id, UpdatePlaylistRequest request);
-    QCoro::Task<> deletePlaylist(QString id);
+    QCoro::Task<> deletePlaylistAsync(QString id);
     // Passed through; the state is untouched.
     QCoro::Task<PlaylistConnectionTestResult> testConnection(TestPlaylistConnectionRequest request);
     QCoro::Task<PlaylistConnectionTestResult> testSavedConnection(QString id);
     // Keeps the result per playlist. Unless silent, marks the playlist as busy and
     // records a failure; fails with the failure either way.
-    QCoro::Task<PlaylistCatalogProbeResult> probeCatalog(QString id, bool silent = false);
+    QCoro::Task<PlaylistCatalogProbeResult> probeCatalogAsync(QString id, bool silent = false);
     // None when the refresh failed; never fails. An import already running in the
     // cloud ends quietly, without an error text.
-    QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> refreshCloudCatalog(QString id, bool force, bool silent);
+    QCoro::Task<std::optional<PlaylistCatalogRefreshResult>> refreshCloudCatalogAsync(
+        QString id, bool force, bool silent);
 
     // The auto-refresh schedule.
-    QCoro::Task<> setCatalogAutoRefreshMinutes(int minutes);
+    QCoro::Task<> setCatalogAutoRefreshMinutesAsync(int minutes);
     // Re-arms from the stored last run; called whenever the app returns to the foreground.
-    QCoro::Task<> evaluateCatalogAutoRefreshDue();
+    QCoro::Task<> evaluateCatalogAutoRefreshDueAsync();
     // Records now as the last run and re-arms; also called after a manual catalogue reload.
     QCoro::Task<> noteCatalogAutoRefreshCompleted();
 
@@ -80,15 +108,6 @@ signals:
     void stateChanged();
 
 private:
-    // Work started for one account and one lifetime of the holder: it stops quietly
-    // once the holder is gone, closed or reset.
-    struct Run {
-        QPointer<PlaylistsCubit> self;
-        quint64 epoch;
-        bool live() const;
-    };
-    Run begin() { return {this, m_epoch}; }
-
     void change(const std::function<void(PlaylistsState&)>& edit);
     // An activation, creation, update or deletion begins.
     void startMutation();
@@ -100,7 +119,7 @@ private:
     // Sends a creation or an update, then reloads the list silently.
     QCoro::Task<Playlist> saveAndReload(std::function<QCoro::Task<Playlist>()> send);
     void afterPlaylistMutationKickCloudSync();
-    [[noreturn]] void recordFailureAndRethrow(const Run& run, std::exception_ptr failure);
+    [[noreturn]] void recordFailureAndRethrow(const AwaitGuard::Ticket& ticket, std::exception_ptr failure);
 
     QCoro::Task<> syncCatalogAutoRefreshFromServer(int localMinutes);
     QCoro::Task<> storeAndPublishInterval(int minutes);
@@ -116,8 +135,12 @@ private:
     CatalogContentRefresh m_applyCatalogContentRefresh;
     const Clock& m_clock;
     std::unique_ptr<OneShotTimer> m_timer;
+    PlaylistListModel m_playlists;
     StatePublisher<PlaylistsState> m_publisher;
-    quint64 m_epoch = 0;
-    quint64 m_rearmGeneration = 0;
+    // Work started for one account and one lifetime of the holder stops quietly once
+    // the holder is gone, closed or reset.
+    AwaitGuard m_guard;
+    // Re-arms of the timer interleave at a keychain read; the newest one decides.
+    AwaitGuard m_rearmGuard;
     bool m_scheduledRunInProgress = false;
 };

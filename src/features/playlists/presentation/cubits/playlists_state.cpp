@@ -25,13 +25,3 @@ bool PlaylistsState::operator==(const PlaylistsState& other) const
         && catalogProbeLoadingId == other.catalogProbeLoadingId
         && catalogAutoRefreshMinutes == other.catalogAutoRefreshMinutes;
 }
-
-QVariantList PlaylistsState::playlistValues() const
-{
-    QVariantList values;
-    values.reserve(playlists.size());
-    for (const auto& playlist : playlists) {
-        values.append(QVariant::fromValue(playlist));
-    }
-    return values;
-}

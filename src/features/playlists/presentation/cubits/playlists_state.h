@@ -7,17 +7,16 @@
 #include <QMap>
 #include <QMetaType>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 
-// Everything the app knows about the account's playlists at one moment.
+// Everything the app knows about the account's playlists at one moment. Views read
+// the list itself from the holder's list model.
 struct PlaylistsState {
     Q_GADGET
     Q_PROPERTY(bool initialised MEMBER initialised CONSTANT)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT)
     Q_PROPERTY(bool mutating MEMBER mutating CONSTANT)
-    Q_PROPERTY(QVariantList playlists READ playlistValues CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
     Q_PROPERTY(bool hasActive READ hasActive CONSTANT)
     Q_PROPERTY(QString activeId READ activeId CONSTANT)
@@ -50,7 +49,6 @@ public:
 
     bool operator==(const PlaylistsState& other) const;
 
-    QVariantList playlistValues() const;
     bool hasActive() const { return active().has_value(); }
     QString activeId() const;
     QString errorMessageText() const { return errorMessage.value_or(QString()); }

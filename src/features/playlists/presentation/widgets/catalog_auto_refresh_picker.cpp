@@ -72,7 +72,7 @@ QCoro::Task<> CatalogAutoRefreshPicker::applyAutoRefreshPick(int minutes)
     if (!services.playlists) {
         co_return;
     }
-    co_await services.playlists->setCatalogAutoRefreshMinutes(minutes);
+    co_await services.playlists->setCatalogAutoRefreshMinutesAsync(minutes);
     if (!ticket.live()) {
         co_return;
     }

@@ -1,4 +1,4 @@
-#include "features/content/domain/episode_resolution.h"
+#include "core/content/episode_resolution.h"
 
 #include "core/content/content_repository.h"
 #include "core/content/parallel_tasks.h"

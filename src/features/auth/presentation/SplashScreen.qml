@@ -4,19 +4,18 @@ import Tavrin
 
 // The first page: a spinner on the themed background while the stored session is
 // checked; the redirect leaves it as soon as the check has an answer.
-Rectangle {
+RoutePage {
     id: page
 
-    property string routeName
-    property string location
-    property var pathParameters: ({})
-    property var query: ({})
-
     objectName: "splashScreen"
-    color: "#050d22"
 
     SplashController {
         id: controller
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.navy
     }
 
     BusyIndicator {
