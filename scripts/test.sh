@@ -21,6 +21,11 @@ step() { printf '\n== %s\n' "$*"; }
 step "dependencies"
 bash scripts/install-deps.sh
 
+# GCC 12 destroys some temporaries of a statement with co_await twice (a double free);
+# the check names the shapes it miscompiles, see its header.
+step "co_await statement shapes"
+python3 scripts/check-coawait-temporaries.py src tests bench fuzz runner
+
 step "configure and build ($build_dir)"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$jobs"

@@ -55,7 +55,8 @@ QCoro::Task<> activateP1(PlaylistsRepository& repository)
 
 QCoro::Task<> testUnsaved(PlaylistsRepository& repository)
 {
-    co_await repository.testConnection(TestPlaylistConnectionRequest{});
+    const TestPlaylistConnectionRequest unsaved;
+    co_await repository.testConnection(unsaved);
 }
 
 } // namespace

@@ -442,7 +442,7 @@ QCoro::Task<> MpvPlayer::open(QUrl url)
 
 QCoro::Task<> MpvPlayer::setPaused(bool paused)
 {
-    const int status = co_await request([paused](mpv_handle* handle, std::uint64_t id) {
+    const int status = co_await request([&paused](mpv_handle* handle, std::uint64_t id) {
         int flag = paused ? 1 : 0;
         return mpv_set_property_async(handle, id, "pause", MPV_FORMAT_FLAG, &flag);
     });
