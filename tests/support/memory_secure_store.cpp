@@ -2,6 +2,8 @@
 
 #include "core/storage/secure_storage_error.h"
 
+#include <QCoroFuture>
+
 namespace tavrin::test {
 
 void MemorySecureStore::throwIfFailing() const
@@ -11,9 +13,38 @@ void MemorySecureStore::throwIfFailing() const
     }
 }
 
+MemorySecureStore::~MemorySecureStore()
+{
+    if (m_readGate) {
+        m_readGate->storeGone = true;
+    }
+    releaseReads();
+}
+
+void MemorySecureStore::holdReads()
+{
+    if (!m_readGate) {
+        m_readGate = std::make_shared<ReadGate>();
+        m_readGate->open.start();
+    }
+}
+
+void MemorySecureStore::releaseReads()
+{
+    if (const std::shared_ptr<ReadGate> gate = std::exchange(m_readGate, nullptr)) {
+        gate->open.finish();
+    }
+}
+
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
     m_calls.append(QStringLiteral("read:") + key);
+    if (const std::shared_ptr<ReadGate> gate = m_readGate) {
+        co_await gate->open.future();
+        if (gate->storeGone) {
+            throw SecureStorageError(SecureStorageError::Reason::Failed, QStringLiteral("the store went away"));
+        }
+    }
     throwIfFailing();
     co_return value(key);
 }
