@@ -15,33 +15,32 @@ void MemorySecureStore::throwIfFailing() const
 
 MemorySecureStore::~MemorySecureStore()
 {
-    if (m_readGate) {
-        m_readGate->storeGone = true;
-    }
+    *m_gone = true;
     releaseReads();
 }
 
 void MemorySecureStore::holdReads()
 {
     if (!m_readGate) {
-        m_readGate = std::make_shared<ReadGate>();
-        m_readGate->open.start();
+        m_readGate = std::make_shared<QPromise<void>>();
+        m_readGate->start();
     }
 }
 
 void MemorySecureStore::releaseReads()
 {
-    if (const std::shared_ptr<ReadGate> gate = std::exchange(m_readGate, nullptr)) {
-        gate->open.finish();
+    if (const std::shared_ptr<QPromise<void>> gate = std::exchange(m_readGate, nullptr)) {
+        gate->finish();
     }
 }
 
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
     m_calls.append(QStringLiteral("read:") + key);
-    if (const std::shared_ptr<ReadGate> gate = m_readGate) {
-        co_await gate->open.future();
-        if (gate->storeGone) {
+    if (const std::shared_ptr<QPromise<void>> gate = m_readGate) {
+        const std::shared_ptr<bool> gone = m_gone;
+        co_await gate->future();
+        if (*gone) {
             throw SecureStorageError(SecureStorageError::Reason::Failed, QStringLiteral("the store went away"));
         }
     }

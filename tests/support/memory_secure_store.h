@@ -42,15 +42,12 @@ public:
 private:
     void throwIfFailing() const;
 
-    struct ReadGate {
-        QPromise<void> open;
-        bool storeGone = false;
-    };
-
     QHash<QString, QString> m_values;
     std::optional<QString> m_failure;
     QStringList m_calls;
-    std::shared_ptr<ReadGate> m_readGate;
+    // Held reads wait on this promise; they may resume after the store is gone.
+    std::shared_ptr<QPromise<void>> m_readGate;
+    std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);
 };
 
 } // namespace tavrin::test

@@ -88,6 +88,8 @@ private slots:
 
         // The keychain answers at last: that answer goes nowhere, and the next read has it.
         inner.releaseReads();
+        QTest::qWait(0);
+        QCOMPARE(inner.calls(), QStringList{"read:access_token"});
         QCOMPARE(outcomeOf(store), QStringLiteral("value:token"));
     }
 
