@@ -18,6 +18,11 @@ jobs=${JOBS:-$(nproc)}
 
 step() { printf '\n== %s\n' "$*"; }
 
+# ccache keys on paths relative to the checkout and on the compiler's contents, so a
+# fresh clone in another folder (CI keeps the cache, not the tree) hits what an earlier
+# build of the same sources left.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
+
 step "dependencies"
 bash scripts/install-deps.sh
 
