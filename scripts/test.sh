@@ -4,7 +4,8 @@
 # Exits non-zero on any failure.
 #
 # Environment: BUILD_DIR (default build), ASAN_BUILD_DIR (default build-asan),
-# FUZZ_BUILD_DIR (default build-fuzz), TAVRIN_SKIP_ASAN=1 to leave out the sanitizer
+# FUZZ_BUILD_DIR (default build-fuzz), TAVRIN_CXX (compiler of the main build, default
+# clang++), TAVRIN_SKIP_ASAN=1 to leave out the sanitizer
 # pass, TAVRIN_SKIP_FUZZ=1 to leave out the fuzz run, FUZZ_SECONDS (default 30),
 # JOBS for build parallelism.
 set -euo pipefail
@@ -32,7 +33,9 @@ step "co_await statement shapes"
 python3 scripts/check-coawait-temporaries.py src tests bench fuzz runner
 
 step "configure and build ($build_dir)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# clang builds the suite in about three quarters of GCC's time and passes it; the
+# sanitizer pass stays on GCC, so both compilers build every change.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="${TAVRIN_CXX:-clang++}"
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
