@@ -34,13 +34,16 @@ printf '\n== ctest: under Xvfb\n'
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build_dir" -L display "${ctest_args[@]}" || status=1
 
 if [[ "${TAVRIN_SKIP_ASAN:-0}" != 1 ]]; then
-    printf '\n== AddressSanitizer + UBSan: unit tests (%s)\n' "$asan_dir"
-    cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF
-    cmake --build "$asan_dir" --parallel "$jobs" --target tavrin_unit_tests
+    # The offscreen views too: their C++ items run under the sanitizers only there. The
+    # display tests stay out: the system's GL and xkb libraries report before our code runs.
+    printf '\n== AddressSanitizer + UBSan: unit and offscreen view tests (%s)\n' "$asan_dir"
+    cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_COMPILER=g++
+    cmake --build "$asan_dir" --parallel "$jobs" --target tavrin_unit_tests tavrin_qml_tests
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --test-dir "$asan_dir" -L unit "${ctest_args[@]}" || status=1
+        ctest --test-dir "$asan_dir" -L '^(unit|qml)$' "${ctest_args[@]}" || status=1
 fi
 
 exit $status

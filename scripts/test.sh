@@ -4,7 +4,8 @@
 # Exits non-zero on any failure.
 #
 # Environment: BUILD_DIR (default build), ASAN_BUILD_DIR (default build-asan),
-# FUZZ_BUILD_DIR (default build-fuzz), TAVRIN_SKIP_ASAN=1 to leave out the sanitizer
+# FUZZ_BUILD_DIR (default build-fuzz), TAVRIN_CXX (compiler of the main build, default
+# clang++), TAVRIN_SKIP_ASAN=1 to leave out the sanitizer
 # pass, TAVRIN_SKIP_FUZZ=1 to leave out the fuzz run, FUZZ_SECONDS (default 30),
 # JOBS for build parallelism.
 set -euo pipefail
@@ -18,6 +19,11 @@ jobs=${JOBS:-$(nproc)}
 
 step() { printf '\n== %s\n' "$*"; }
 
+# ccache keys on paths relative to the checkout and on the compiler's contents, so a
+# fresh clone in another folder (CI keeps the cache, not the tree) hits what an earlier
+# build of the same sources left.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
+
 step "dependencies"
 bash scripts/install-deps.sh
 
@@ -26,8 +32,15 @@ bash scripts/check-layers.sh --self-test
 bash scripts/check-layers.sh
 bash scripts/format.sh --check
 
+# GCC 12 destroys some temporaries of a statement with co_await twice (a double free);
+# the check names the shapes it miscompiles, see its header.
+step "co_await statement shapes"
+python3 scripts/check-coawait-temporaries.py src tests bench fuzz runner
+
 step "configure and build ($build_dir)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON
+# clang builds the suite in about three quarters of GCC's time and passes it; the
+# sanitizer pass stays on GCC, so both compilers build every change.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER="${TAVRIN_CXX:-clang++}"
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
@@ -39,17 +52,22 @@ export TAVRIN_BUILD_DIR="$build_dir" TAVRIN_ASAN_DIR="$asan_dir" TAVRIN_JOBS="$j
 status=0
 dbus-run-session -- bash scripts/run-tests-in-session.sh || status=1
 
-# Arbitrary bytes into the JSON readers and catalogue decoders, for a bounded time,
-# starting from the seed corpus; a crash or sanitizer report fails the run.
+# Arbitrary bytes into the JSON readers, the catalogue decoders and every other reader
+# of cloud answers, for a bounded time each, starting from the seed corpus; a crash or
+# sanitizer report fails the run. Inputs may be as large as a real catalogue page
+# (a page of 100 movies is about 76 KB), not only libFuzzer's default 4 KB.
 if [[ "${TAVRIN_SKIP_FUZZ:-0}" != 1 ]]; then
-    step "fuzz: catalogue JSON (${FUZZ_SECONDS:-30} s, $fuzz_dir)"
     cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTAVRIN_BUILD_FUZZ=ON -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$fuzz_dir" --parallel "$jobs" --target fuzz_catalog_json
-    mkdir -p "$fuzz_dir/corpus/catalog_json" "$fuzz_dir/findings"
-    "$fuzz_dir/fuzz/fuzz_catalog_json" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$fuzz_dir/findings/" \
-        "$fuzz_dir/corpus/catalog_json" fuzz/corpus/catalog_json 2>&1 | tail -n 40 || status=1
+    cmake --build "$fuzz_dir" --parallel "$jobs" --target fuzz_catalog_json fuzz_cloud_replies
+    mkdir -p "$fuzz_dir/findings"
+    for target in catalog_json cloud_replies; do
+        step "fuzz: $target (${FUZZ_SECONDS:-30} s, $fuzz_dir)"
+        mkdir -p "$fuzz_dir/corpus/$target"
+        "$fuzz_dir/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=131072 -timeout=10 \
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz_dir/findings/$target-" \
+            "$fuzz_dir/corpus/$target" "fuzz/corpus/$target" 2>&1 | tail -n 40 || status=1
+    done
 fi
 
 exit $status

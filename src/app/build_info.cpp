@@ -4,11 +4,19 @@
 
 BuildInfo::BuildInfo(QObject* parent)
     : QObject(parent)
+{ }
+
+QString BuildInfo::appVersion()
 {
+    return QString::fromLatin1(tavrin::build::appVersion);
 }
 
-QString BuildInfo::appVersion() { return QString::fromLatin1(tavrin::build::appVersion); }
+QString BuildInfo::apiBaseUrl()
+{
+    return QString::fromUtf8(tavrin::build::apiBaseUrl);
+}
 
-QString BuildInfo::apiBaseUrl() { return QString::fromUtf8(tavrin::build::apiBaseUrl); }
-
-QString BuildInfo::webUrl() { return QString::fromUtf8(tavrin::build::webUrl); }
+QString BuildInfo::webUrl()
+{
+    return QString::fromUtf8(tavrin::build::webUrl);
+}

@@ -4,11 +4,9 @@
 
 #include <QProcess>
 #include <QTest>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <optional>
 
 namespace {
@@ -87,7 +85,8 @@ private slots:
         });
 
         std::optional<Window> window;
-        QTRY_VERIFY_WITH_TIMEOUT((window = findMappedWindow(display, DefaultRootWindow(display), "Tavrin IPTV")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (window = findMappedWindow(display, DefaultRootWindow(display), "Tavrin IPTV")), 30000);
         QCOMPARE(app.state(), QProcess::Running);
 
         sendDeleteWindow(display, *window);

@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -21,14 +20,12 @@ class AwaitTimeout : public std::runtime_error {
 public:
     AwaitTimeout()
         : std::runtime_error("the awaited task did not complete in time")
-    {
-    }
+    { }
 };
 
 namespace detail {
 
-template<typename T>
-struct AwaitState {
+template <typename T> struct AwaitState {
     std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     std::exception_ptr error;
     bool done = false;
@@ -36,8 +33,7 @@ struct AwaitState {
 };
 
 // The state is shared so a task that outlives a timed-out wait writes into live memory.
-template<typename T>
-QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> state)
+template <typename T> QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> state)
 {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -56,8 +52,7 @@ QCoro::Task<> drive(QCoro::Task<T> task, std::shared_ptr<AwaitState<T>> state)
 
 } // namespace detail
 
-template<typename T>
-T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
+template <typename T> T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
     auto state = std::make_shared<detail::AwaitState<T>>();
     auto driver = detail::drive<T>(std::move(task), state);
@@ -80,7 +75,7 @@ T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seco
 }
 
 // Spins the event loop until `condition` holds or `limit` passes; returns whether it held.
-template<typename Condition>
+template <typename Condition>
 bool waitUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
     QEventLoop loop;

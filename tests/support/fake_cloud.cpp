@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <stdexcept>
 
 namespace tavrin::test {
@@ -16,7 +15,10 @@ namespace {
 
 const QString apiPrefix = QStringLiteral("/api/v1");
 
-QStringList splitPath(const QString& path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+QStringList splitPath(const QString& path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
 bool segmentsMatch(const QStringList& pattern, const QStringList& actual)
 {
@@ -80,8 +82,8 @@ RecordedRequest record(const QHttpServerRequest& request)
 
 FakeResponse notFound()
 {
-    return FakeResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("No fake answer for this path")}},
-                              404);
+    return FakeResponse::json(
+        QJsonObject{{QStringLiteral("message"), QStringLiteral("No fake answer for this path")}}, 404);
 }
 
 } // namespace
@@ -137,7 +139,10 @@ FakeResponse FakeResponse::raw(QByteArray body, const QByteArray& contentType, i
     return response;
 }
 
-FakeResponse FakeResponse::empty(int status) { return raw({}, {}, status); }
+FakeResponse FakeResponse::empty(int status)
+{
+    return raw({}, {}, status);
+}
 
 FakeResponse FakeResponse::drop()
 {
@@ -183,7 +188,10 @@ FakeCloud::FakeCloud(QObject* parent)
 
 FakeCloud::~FakeCloud() = default;
 
-QUrl FakeCloud::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1/").arg(m_port)); }
+QUrl FakeCloud::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1/").arg(m_port));
+}
 
 QUrl FakeCloud::origin(const QString& path) const
 {
@@ -227,7 +235,10 @@ void FakeCloud::hold(const QByteArray& method, const QString& path)
     addRoute({method.toUpper(), splitPath(path), true, {}, true});
 }
 
-int FakeCloud::heldCount() const { return static_cast<int>(m_held.size()); }
+int FakeCloud::heldCount() const
+{
+    return static_cast<int>(m_held.size());
+}
 
 void FakeCloud::answerHeld(int index, const FakeResponse& response)
 {

@@ -10,12 +10,11 @@
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
-#include <QString>
-#include <QUrl>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUrlQuery>
-
 #include <chrono>
 #include <functional>
 #include <memory>

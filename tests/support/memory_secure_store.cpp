@@ -2,6 +2,8 @@
 
 #include "core/storage/secure_storage_error.h"
 
+#include <QCoroFuture>
+
 namespace tavrin::test {
 
 void MemorySecureStore::throwIfFailing() const
@@ -11,9 +13,37 @@ void MemorySecureStore::throwIfFailing() const
     }
 }
 
+MemorySecureStore::~MemorySecureStore()
+{
+    *m_gone = true;
+    releaseReads();
+}
+
+void MemorySecureStore::holdReads()
+{
+    if (!m_readGate) {
+        m_readGate = std::make_shared<QPromise<void>>();
+        m_readGate->start();
+    }
+}
+
+void MemorySecureStore::releaseReads()
+{
+    if (const std::shared_ptr<QPromise<void>> gate = std::exchange(m_readGate, nullptr)) {
+        gate->finish();
+    }
+}
+
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
     m_calls.append(QStringLiteral("read:") + key);
+    if (const std::shared_ptr<QPromise<void>> gate = m_readGate) {
+        const std::shared_ptr<bool> gone = m_gone;
+        co_await gate->future();
+        if (*gone) {
+            throw SecureStorageError(SecureStorageError::Reason::Failed, QStringLiteral("the store went away"));
+        }
+    }
     throwIfFailing();
     co_return value(key);
 }

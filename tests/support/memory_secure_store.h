@@ -3,7 +3,9 @@
 #include "core/storage/secure_key_value_store.h"
 
 #include <QHash>
+#include <QPromise>
 #include <QStringList>
+#include <memory>
 
 namespace tavrin::test {
 
@@ -11,6 +13,11 @@ namespace tavrin::test {
 // keychain does, and can look at the stored values directly.
 class MemorySecureStore final : public SecureKeyValueStore {
 public:
+    MemorySecureStore() = default;
+    ~MemorySecureStore() override;
+    MemorySecureStore(const MemorySecureStore&) = delete;
+    MemorySecureStore& operator=(const MemorySecureStore&) = delete;
+
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
@@ -24,6 +31,11 @@ public:
     // When set, every call throws a SecureStorageError (unavailable) with this message
     // instead of touching the values, as a missing or locked keychain does.
     void failWith(std::optional<QString> message) { m_failure = std::move(message); }
+    // While held, reads give no answer, as a keychain waiting on an unlock prompt that
+    // nobody answers; releasing answers them all. A store that goes away releases its
+    // waiting reads with an error.
+    void holdReads();
+    void releaseReads();
     // Keys in the order of every read, write and remove, e.g. "read:access_token".
     const QStringList& calls() const { return m_calls; }
 
@@ -33,6 +45,9 @@ private:
     QHash<QString, QString> m_values;
     std::optional<QString> m_failure;
     QStringList m_calls;
+    // Held reads wait on this promise; they may resume after the store is gone.
+    std::shared_ptr<QPromise<void>> m_readGate;
+    std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);
 };
 
 } // namespace tavrin::test

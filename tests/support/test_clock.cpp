@@ -1,14 +1,13 @@
 #include "support/test_clock.h"
 
-#include <QTimer>
 #include <QCoroTimer>
+#include <QTimer>
 
 namespace tavrin::test {
 
 TestClock::TestClock(QDateTime start)
     : m_now(std::move(start))
-{
-}
+{ }
 
 QCoro::Task<> RecordingDelay::wait(std::chrono::milliseconds duration)
 {

@@ -3,7 +3,6 @@
 #include "core/utils/clock.h"
 
 #include <QList>
-
 #include <chrono>
 
 namespace tavrin::test {
@@ -28,8 +27,7 @@ class RecordingDelay final : public Delay {
 public:
     explicit RecordingDelay(TestClock* clock = nullptr)
         : m_clock(clock)
-    {
-    }
+    { }
 
     QCoro::Task<> wait(std::chrono::milliseconds duration) override;
 

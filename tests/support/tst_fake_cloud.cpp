@@ -4,12 +4,12 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 
+#include <QCoroNetworkReply>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTest>
-#include <QCoroNetworkReply>
 
 using namespace tavrin::test;
 using namespace std::chrono_literals;
@@ -24,8 +24,8 @@ struct Outcome {
     QHash<QByteArray, QByteArray> headers;
 };
 
-QCoro::Task<Outcome> send(QNetworkAccessManager& network, QByteArray method, QUrl url, QByteArray body = {},
-                          int transferTimeoutMs = 0)
+QCoro::Task<Outcome> send(
+    QNetworkAccessManager& network, QByteArray method, QUrl url, QByteArray body = {}, int transferTimeoutMs = 0)
 {
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer test-token");

@@ -4,6 +4,7 @@
 #include "core/api/api_cancel_token.h"
 #include "core/api/api_logging.h"
 #include "core/api/api_url.h"
+#include "core/api/retry_after.h"
 #include "core/storage/secure_storage_service.h"
 
 #include <QCoroFuture>
@@ -61,17 +62,6 @@ bool isTransient(const ApiError& error)
     default:
         return false;
     }
-}
-
-// A retry-after header holding a whole number of seconds above 0, held to 1..10 s.
-std::optional<std::chrono::seconds> parseRetryAfter(const QByteArray& value)
-{
-    bool ok = false;
-    const qint64 seconds = value.trimmed().toLongLong(&ok);
-    if (!ok || seconds <= 0) {
-        return std::nullopt;
-    }
-    return std::chrono::seconds(std::clamp<qint64>(seconds, 1, 10));
 }
 
 std::chrono::milliseconds retryDelay(const ApiError& error, int retryAttempt)

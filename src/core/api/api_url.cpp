@@ -65,7 +65,14 @@ bool isUnderApiBase(const QUrl& baseUrl, const QString& path)
         return true;
     }
     const QUrl url = QUrl(path, QUrl::TolerantMode).adjusted(QUrl::NormalizePathSegments);
-    const QUrl base = baseUrl.adjusted(QUrl::StripTrailingSlash);
-    return url.adjusted(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment) == base
-        || base.isParentOf(url);
+    // Credentials go only where the base points: QUrl::isParentOf would also accept an
+    // address without a host ("https:///api/v1/x"), so the origin is compared part by part.
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    if (url.host().isEmpty() || url.scheme() != baseUrl.scheme() || url.host() != baseUrl.host()
+        || url.port(defaultPort) != baseUrl.port(defaultPort) || url.userInfo() != baseUrl.userInfo()) {
+        return false;
+    }
+    const QString basePath = baseUrl.adjusted(QUrl::StripTrailingSlash).path();
+    const QString urlPath = url.path();
+    return urlPath == basePath || urlPath.startsWith(basePath + QLatin1Char('/'));
 }

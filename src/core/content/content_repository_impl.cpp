@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_url.h"
 #include "core/api/tavrin_api_errors.h"
+#include "core/content/catalog_answers.h"
 #include "core/content/cloud_favorite.h"
 #include "core/content/cloud_list_rows.h"
 #include "core/content/content_logging.h"
@@ -101,20 +102,6 @@ QString previewKey(QLatin1StringView kind, const std::optional<QString>& filterI
         .join(u'|');
 }
 
-// Every element must be an object: one that is not fails the whole list.
-template <typename Record> QList<Record> decodeStrictly(const QJsonArray& array, const QString& what)
-{
-    QList<Record> records;
-    records.reserve(array.size());
-    for (const QJsonValue element : array) {
-        if (!element.isObject()) {
-            throw MalformedAnswerError(what + u" holds an element that is not an object"_s);
-        }
-        records.append(Record::fromJson(element.toObject()));
-    }
-    return records;
-}
-
 // Index of records by id; a later record with the same id wins.
 template <typename Record> QHash<QString, Record> indexById(const QList<Record>& records)
 {
@@ -207,15 +194,14 @@ QCoro::Task<QList<Record>> ContentRepositoryImpl::fetchPage(
     const quint64 generation = m_previewGeneration;
     try {
         const ApiResponse response = co_await m_api.get(u"/"_s + Kind::name, query);
-        const QJsonValue data = response.data.toObject().value("data"_L1);
-        if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
+        std::optional<QList<Record>> records = cataloguePageRecords<Record>(response);
+        if (!records) {
             co_return {};
         }
-        QList<Record> records = decodeStrictly<Record>(data.toArray(), u"The page"_s);
         if (previewable && self && generation == m_previewGeneration) {
-            m_previewListCache.insert(key, {m_clock.now(), records});
+            m_previewListCache.insert(key, {m_clock.now(), *records});
         }
-        co_return records;
+        co_return std::move(*records);
     } catch (const std::exception& failure) {
         logFailure(u"Error fetching "_s + Kind::name + u": "_s, failureText(failure));
     }
@@ -387,18 +373,7 @@ QCoro::Task<CategoriesBundle> ContentRepositoryImpl::fetchCategories()
 {
     try {
         const ApiResponse response = co_await m_api.get(u"/categories"_s);
-        const QJsonObject body = response.data.toObject();
-        const QJsonValue data = body.value("data"_L1);
-        if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
-            co_return {};
-        }
-        CategoriesBundle bundle;
-        bundle.categories = decodeStrictly<Category>(data.toArray(), u"The category list"_s);
-        const QJsonValue totals = body.value("kind_item_totals"_L1);
-        if (totals.isObject()) {
-            bundle.kindItemTotals = CategoryKindTotals::fromJson(totals.toObject());
-        }
-        co_return bundle;
+        co_return categoriesFromAnswer(response);
     } catch (const std::exception& failure) {
         logFailure(u"Error fetching categories: "_s, failureText(failure));
     }

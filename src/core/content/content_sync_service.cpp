@@ -23,11 +23,12 @@ QCoro::Task<> ContentSyncService::markAsWatched(
     QString contentId, QString contentType, std::optional<qint64> durationSeconds, std::optional<QString> seriesId)
 {
     const qint64 duration = durationSeconds && *durationSeconds >= 1 ? *durationSeconds : assumedDurationSeconds;
-    co_await updateProgress({
+    ProgressReport report{
         .contentId = std::move(contentId),
         .contentType = std::move(contentType),
         .positionSeconds = watchedPositionFor(duration),
         .durationSeconds = duration,
         .seriesId = std::move(seriesId),
-    });
+    };
+    co_await updateProgress(std::move(report));
 }

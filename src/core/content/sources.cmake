@@ -33,6 +33,7 @@ tavrin_sources(
     catalog_search_results.h
     content_repository.h
     content_repository_impl.h content_repository_impl.cpp
+    catalog_answers.h catalog_answers.cpp
 )
 tavrin_sources(
     location_router.h

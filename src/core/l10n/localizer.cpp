@@ -63,7 +63,8 @@ const QHash<QString, Entry>& formatters()
         TAVRIN_FORMATTER(appUpdateBody);
         TAVRIN_FORMATTER(appUpdateUpToDate);
         // "error" is also a plain text of the table; QML's format("error", [message]) means the filled one.
-        add("error", formatter(static_cast<QString (AppLocalizations::*)(const QString&) const>(&AppLocalizations::error)));
+        add("error",
+            formatter(static_cast<QString (AppLocalizations::*)(const QString&) const>(&AppLocalizations::error)));
         TAVRIN_FORMATTER(resumeBulletDetail);
         TAVRIN_FORMATTER(deviceLockRemaining);
         TAVRIN_FORMATTER(resumeChoiceMessage);

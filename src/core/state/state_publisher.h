@@ -10,8 +10,7 @@ class StateHolderClosedError : public std::logic_error {
 public:
     StateHolderClosedError()
         : std::logic_error("cannot publish a state after the state holder was closed")
-    {
-    }
+    { }
 };
 
 // The publishing rule shared by every state holder: the holder replaces its whole
@@ -21,8 +20,7 @@ public:
 //
 // The holder (a QObject with a `state` property) owns one of these and passes its
 // `stateChanged` emission as `notify`.
-template<typename State>
-class StatePublisher {
+template <typename State> class StatePublisher {
 public:
     enum class Equality { Value, Identity };
 
@@ -30,8 +28,7 @@ public:
         : m_state(std::move(initial))
         , m_notify(std::move(notify))
         , m_equality(equality)
-    {
-    }
+    { }
 
     const State& current() const { return m_state; }
     bool isClosed() const { return m_closed; }

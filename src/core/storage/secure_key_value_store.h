@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QCoroTask>
-
+#include <QString>
 #include <optional>
 
 // The one persistent store of the app: text values by key. The keychain adapter

@@ -2,6 +2,7 @@
 
 #include "core/storage/secure_storage_error.h"
 #include "core/storage/storage_logging.h"
+#include "core/storage/time_bound_secure_store.h"
 
 #include <QCoroFuture>
 #include <QFuture>
@@ -68,9 +69,9 @@ QString SecureStoreAdapter::defaultServiceName()
     return QStringLiteral("tavrin");
 }
 
-std::unique_ptr<SecureStoreAdapter> SecureStoreAdapter::createPlatformStorage()
+std::unique_ptr<SecureKeyValueStore> SecureStoreAdapter::createPlatformStorage()
 {
-    return std::make_unique<SecureStoreAdapter>();
+    return std::make_unique<TimeBoundSecureStore>(std::make_unique<SecureStoreAdapter>());
 }
 
 SecureStoreAdapter::SecureStoreAdapter(QString serviceName)

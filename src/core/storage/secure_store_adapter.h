@@ -15,8 +15,8 @@ public:
     // The service name under which the app's items live.
     static QString defaultServiceName();
 
-    // An adapter over the app's own items.
-    static std::unique_ptr<SecureStoreAdapter> createPlatformStorage();
+    // The app's own items, with reads bounded in time (TimeBoundSecureStore).
+    static std::unique_ptr<SecureKeyValueStore> createPlatformStorage();
 
     explicit SecureStoreAdapter(QString serviceName = defaultServiceName());
 

@@ -42,10 +42,15 @@ TvShellTabFocusAttached::TvShellTabFocusAttached(QObject* attachee)
     resolve();
 }
 
+TvShellTabFocus* TvShellTabFocusAttached::holder() const
+{
+    return qobject_cast<TvShellTabFocus*>(m_holder.data());
+}
+
 void TvShellTabFocusAttached::resolve()
 {
-    TvShellTabFocus* next = TvShellTabFocus::maybeOf(m_attachee);
-    if (next == m_holder) {
+    QQuickItem* next = TvShellTabFocus::maybeOf(m_attachee);
+    if (next == m_holder.data()) {
         return;
     }
     m_holder = next;

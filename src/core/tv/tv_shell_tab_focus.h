@@ -15,7 +15,7 @@ class TvShellTabFocusAttached : public QObject {
 public:
     explicit TvShellTabFocusAttached(QObject* attachee);
 
-    TvShellTabFocus* holder() const { return m_holder; }
+    TvShellTabFocus* holder() const;
 
 signals:
     void holderChanged();
@@ -24,7 +24,9 @@ private:
     void resolve();
 
     QPointer<QQuickItem> m_attachee;
-    QPointer<TvShellTabFocus> m_holder;
+    // Kept as a plain item: while the holder is being destroyed its children are moved
+    // out and ask again, and only a checked cast may look at it then.
+    QPointer<QQuickItem> m_holder;
 };
 
 // What the TV shell offers the pages below it: a way to put the focus on its tab bar

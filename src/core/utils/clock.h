@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDateTime>
 #include <QCoroTask>
-
+#include <QDateTime>
 #include <chrono>
 
 // Time sources are injected wherever behaviour depends on elapsed time (caches,

@@ -4,6 +4,7 @@
 #include "api_test_fixture.h"
 #include "core/api/api_cancel_token.h"
 #include "core/api/api_url.h"
+#include "core/storage/time_bound_secure_store.h"
 
 #include <QJsonArray>
 #include <QSslCertificate>
@@ -358,6 +359,26 @@ private slots:
             QString("Failed to read access token: Secure storage unavailable: the login keyring is locked"));
         QVERIFY(m_api->cloud.requests().isEmpty());
         QVERIFY(m_api->delay.waits().isEmpty());
+    }
+
+    // A locked keyring whose unlock prompt nobody answers: the request still ends.
+    void aKeychainThatNeverAnswersFailsTheRequestAfterItsBound()
+    {
+        m_api->signIn("token-that-must-not-show");
+        m_api->store.holdReads();
+        TimeBoundSecureStore bounded(m_api->store, 20ms);
+        SecureStorageService storage(bounded);
+        ApiClient client(storage, m_api->cloud.baseUrl(), m_api->delay);
+        m_api->cloud.on("GET", "/movies", FakeResponse::json(QJsonArray{}));
+
+        const std::optional<ApiError> error = failureOf(client.get("/movies"));
+
+        QVERIFY(error.has_value());
+        QCOMPARE(error->kind(), Kind::Unknown);
+        QCOMPARE(error->message(),
+            QString("Failed to read access token: Secure storage unavailable: the keychain did not answer"));
+        QVERIFY(m_api->cloud.requests().isEmpty());
+        m_api->store.releaseReads();
     }
 
     void errorTextsNeverShowTheToken()

@@ -95,6 +95,11 @@ private slots:
         QTest::newRow("other port") << "https://api.example:8443/api/v1/profiles" << false;
         QTest::newRow("other scheme") << "http://api.example/api/v1/profiles" << false;
         QTest::newRow("user part") << "https://someone@api.example/api/v1/profiles" << false;
+        QTest::newRow("empty host") << "https:///api/v1/x" << false;
+        QTest::newRow("empty host, no path") << "https://" << false;
+        QTest::newRow("default port written out") << "https://api.example:443/api/v1/profiles" << true;
+        QTest::newRow("host in capitals") << "https://API.example/api/v1/profiles" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://api.example/api/v1/profiles" << true;
     }
 
     void tellsApiAddressesFromOthers()

@@ -5,6 +5,7 @@
 #include "content_fixture.h"
 #include "core/content/no_selected_profile_error.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,7 +40,8 @@ QCoro::Task<> runWithId(ContentSyncService& sync, const QString& operation, QStr
     } else if (operation == "recordWatchById"_L1) {
         co_await sync.recordWatchById(id, u"movie"_s);
     } else if (operation == "updateProgress"_L1) {
-        co_await sync.updateProgress({.contentId = id, .contentType = u"movie"_s});
+        ProgressReport report{.contentId = id, .contentType = u"movie"_s};
+        co_await sync.updateProgress(std::move(report));
     } else if (operation == "getProgressListForSeries"_L1) {
         co_await sync.getProgressListForSeries(id);
     } else if (operation == "addToWatchlist"_L1) {
@@ -85,6 +87,7 @@ private slots:
     void reportBodies();
     void markAsWatchedReportsNearlyTheWholeDuration_data();
     void markAsWatchedReportsNearlyTheWholeDuration();
+    void markAsWatchedKeepsIdsReadAtRunTime();
     void seriesProgressIsKeptUntilTheSeriesIsReported();
     void seriesProgressOfAPreviousProfileIsNotKept();
     void readsTheProgressOfOneTitle_data();
@@ -297,6 +300,34 @@ void TestCloudContentSyncService::markAsWatchedReportsNearlyTheWholeDuration()
     const QJsonObject body = fixture.cloud.requests().first().json().object();
     QCOMPARE(body.value("positionSeconds"_L1).toInt(), position);
     QCOMPARE(body.value("durationSeconds"_L1).toInt(), reportedDuration);
+}
+
+// Ids read from a cloud answer own heap memory (literals do not), so a report that the
+// compiler destroys once too often shows as a crash or a sanitizer report here.
+void TestCloudContentSyncService::markAsWatchedKeepsIdsReadAtRunTime()
+{
+    ContentFixture fixture;
+    fixture.cloud.on("POST", u"/profiles/p1/progress"_s, FakeResponse::json(QJsonObject()));
+    const QJsonArray rows = QJsonDocument::fromJson(R"([{"id":"episode-1","series":"series-1"},
+        {"id":"episode-2","series":"series-1"},{"id":"episode-3","series":"series-2"}])")
+                                .array();
+
+    QList<std::pair<QString, QString>> sent;
+    for (int round = 0; round < 20; ++round) {
+        const QJsonObject row = rows.at(round % rows.size()).toObject();
+        const QString id = row.value("id"_L1).toString() + QString::number(round);
+        const QString seriesId = row.value("series"_L1).toString();
+        await(fixture.sync.markAsWatched(id, u"episode"_s, 1200, seriesId));
+        sent.append({id, seriesId});
+    }
+
+    const QList<RecordedRequest> requests = fixture.cloud.requests();
+    QCOMPARE(requests.size(), sent.size());
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        const QJsonObject body = requests.at(i).json().object();
+        QCOMPARE(body.value("contentId"_L1).toString(), sent.at(i).first);
+        QCOMPARE(body.value("seriesId"_L1).toString(), sent.at(i).second);
+    }
 }
 
 void TestCloudContentSyncService::seriesProgressIsKeptUntilTheSeriesIsReported()

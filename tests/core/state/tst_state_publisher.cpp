@@ -21,7 +21,8 @@ private slots:
     void identityHoldersDeliverEveryPublication()
     {
         int notified = 0;
-        StatePublisher<int> publisher(0, [&] { ++notified; }, StatePublisher<int>::Equality::Identity);
+        StatePublisher<int> publisher(
+            0, [&] { ++notified; }, StatePublisher<int>::Equality::Identity);
         publisher.publish(5);
         publisher.publish(5);
         QCOMPARE(notified, 2);

@@ -5,6 +5,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/back_navigator.h"
 #include "core/tv/tv_mode.h"
+#include "core/tv/tv_shell_tab_focus.h"
 #include "support/await.h"
 #include "support/memory_secure_store.h"
 #include "support/qml_window_fixture.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -119,6 +121,26 @@ private slots:
         press(fixture.window(), Qt::Key(key), held);
         QTEST(router.pops, "pops");
         QTEST(fixture.window()->property("escapesSeenByThePage").toInt(), "escapesSeenByThePage");
+    }
+
+    // The holder's children leave it while it is being destroyed; they must see no holder
+    // then (the sanitizer pass reports any look at the half-destroyed holder).
+    void aPageOutlivingItsHolderSeesNoHolder()
+    {
+        QQuickItem owner;
+        auto* page = new QQuickItem(&owner);
+        auto* attached = qobject_cast<TvShellTabFocusAttached*>(qmlAttachedPropertiesObject<TvShellTabFocus>(page));
+        QVERIFY(attached);
+        QCOMPARE(attached->holder(), nullptr);
+
+        auto* holder = new TvShellTabFocus;
+        page->setParentItem(holder);
+        QCOMPARE(attached->holder(), holder);
+
+        QSignalSpy changes(attached, &TvShellTabFocusAttached::holderChanged);
+        delete holder;
+        QCOMPARE(attached->holder(), nullptr);
+        QCOMPARE(changes.size(), 1);
     }
 
     void arrowUpFromThePageTopReachesTheHighlightedTab()

@@ -1,6 +1,7 @@
 // The libmpv player, headless (no picture, null audio), playing media the test made
 // through the fake cloud's stream proxy on loopback.
 
+#include "features/player/data/mpv_core.h"
 #include "features/player/data/mpv_player.h"
 #include "features/player/domain/playback_engine_error.h"
 #include "features/player/test_player_options.h"
@@ -11,9 +12,11 @@
 #include "support/test_media.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <mpv/client.h>
 
 using namespace tavrin::test;
 using namespace std::chrono_literals;
@@ -21,7 +24,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kToken = QStringLiteral("secret-token-4711");
-const QString kMovieSource = QStringLiteral("http://provider.test/movie/u/p/7.mp4");
+const QString kPanelPassword = QStringLiteral("panel-pass-0815");
+const QString kMovieSource = QStringLiteral("http://provider.test/movie/viewer/") + kPanelPassword + "/7.mp4";
 const QString kLiveSource = QStringLiteral("http://provider.test/live/u/p/9/index.m3u8");
 
 std::unique_ptr<MpvPlayer> headlessPlayer()
@@ -152,6 +156,7 @@ private slots:
         QVERIFY(!log.messages().isEmpty());
         for (const QString& line : log.messages() + QStringList{message}) {
             QVERIFY2(!line.contains(kToken), qPrintable(QStringLiteral("a token was written out")));
+            QVERIFY2(!line.contains(kPanelPassword), qPrintable(QStringLiteral("a panel password was written out")));
         }
     }
 
@@ -170,6 +175,36 @@ private slots:
         QFETCH(QString, address);
         auto player = headlessPlayer();
         QVERIFY_THROWS_EXCEPTION(PlaybackEngineError, await(player->open(QUrl(address))));
+    }
+
+    // The engine may open every scheme a catalogue address may have: an rtmp address
+    // reaches its server.
+    void opensRtmpAddresses()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        auto player = headlessPlayer();
+        await(player->open(QUrl(QStringLiteral("rtmp://127.0.0.1:%1/live/channel").arg(server.serverPort()))));
+        await(player->play());
+        QVERIFY(waitUntil([&] { return server.hasPendingConnections(); }));
+    }
+
+    // mpv's built-in scripts (statistics overlay, console) run as clients of their own
+    // unless switched off one by one; a message to a client that does not run fails.
+    void runsNoBuiltInScripts_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("stats") << QByteArray("stats");
+        QTest::newRow("console") << QByteArray("console");
+        QTest::newRow("auto profiles") << QByteArray("auto_profiles");
+    }
+
+    void runsNoBuiltInScripts()
+    {
+        QFETCH(QByteArray, script);
+        auto player = headlessPlayer();
+        const char* command[] = {"script-message-to", script.constData(), "ping", nullptr};
+        QVERIFY(mpv_command(player->core()->handle(), command) < 0);
     }
 
     void neverReadsLocalFilesThatAPlaylistNames()

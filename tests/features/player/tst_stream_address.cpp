@@ -26,8 +26,8 @@ private slots:
                                                      << "Failed to open http://h/a?Access_Token=***&refresh_token=***";
         QTest::newRow("within a sentence") << "open 'http://h/a?token=abc' failed"
                                            << "open 'http://h/a?token=***' failed";
-        QTest::newRow("no token") << "http://h/live/u/p/1.ts?mytoken=abc"
-                                  << "http://h/live/u/p/1.ts?mytoken=abc";
+        QTest::newRow("no token") << "http://h/vod/1.ts?mytoken=abc"
+                                  << "http://h/vod/1.ts?mytoken=abc";
     }
 
     void masksEveryTokenValue()

@@ -5,11 +5,11 @@
 #include "core/services/user_settings_repository.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_page_services.h"
-#include "support/manual_one_shot_timer.h"
 #include "playlists_client_fixture.h"
 #include "support/await.h"
 #include "support/fake_content_repository.h"
 #include "support/fake_content_sync_service.h"
+#include "support/manual_one_shot_timer.h"
 
 #include <QCoroFuture>
 #include <QPromise>

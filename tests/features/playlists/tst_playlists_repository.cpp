@@ -55,7 +55,8 @@ QCoro::Task<> activateP1(PlaylistsRepository& repository)
 
 QCoro::Task<> testUnsaved(PlaylistsRepository& repository)
 {
-    co_await repository.testConnection(TestPlaylistConnectionRequest{});
+    const TestPlaylistConnectionRequest unsaved;
+    co_await repository.testConnection(unsaved);
 }
 
 } // namespace
@@ -203,6 +204,19 @@ private slots:
             "Playlists API returned 404 for \"/playlists\". Expected base URL ending in /api/v1 (full URL: " + url
                 + ").");
         QCOMPARE(error.errorCode(), std::optional(QStringLiteral("NOT_FOUND")));
+    }
+
+    void theBaseUrlIsNamedWithoutCredentials()
+    {
+        ApiResponse response;
+        response.statusCode = 404;
+        const QUrl url(QStringLiteral("http://alice:s3cret@h/api/v1/playlists?username=bob&password=pw&x=1"));
+        const auto error = PlaylistsRepository::mapApiError(
+            ApiError::badResponse(response, QStringLiteral("not found"), {"GET", QStringLiteral("/playlists"), url}));
+        QCOMPARE(error.message(),
+            QStringLiteral(
+                "Playlists API returned 404 for \"/playlists\". Expected base URL ending in /api/v1 (full URL: "
+                "http://***@h/api/v1/playlists?username=***&password=***&x=1)."));
     }
 
     void noConnectionIsReportedAsSuch()

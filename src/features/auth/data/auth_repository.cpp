@@ -360,7 +360,8 @@ QCoro::Task<bool> AuthRepository::hydrateServerConnectionFromPlaylists()
         }
         const auto active = std::find_if(
             playlists.begin(), playlists.end(), [](const Playlist& playlist) { return playlist.isActive; });
-        co_await m_storage.saveActivePlaylistId(active != playlists.end() ? active->id : playlists.first().id);
+        const QString activeId = active != playlists.end() ? active->id : playlists.first().id;
+        co_await m_storage.saveActivePlaylistId(activeId);
         co_await m_storage.saveServerConnected();
         co_return true;
     } catch (const std::exception& error) {

@@ -8,6 +8,8 @@ namespace {
 template <typename... Visitors> struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // A text field that some variants have: `read` is a generic lambda whose return type
 // names the field, so it only applies to the variants that carry it.

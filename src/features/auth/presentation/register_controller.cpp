@@ -32,7 +32,9 @@ void RegisterController::submit()
     expectAnswer();
     runDetached(lcAuth, "registering",
         [&cubit = cubit(), email = m_email->text().trimmed(), password = m_password->text(),
-            confirmation = m_confirmation->text()] { return cubit.registerAccountAsync(email, password, confirmation); });
+            confirmation = m_confirmation->text()] {
+            return cubit.registerAccountAsync(email, password, confirmation);
+        });
 }
 
 void RegisterController::onAuthState(const AuthState& state)

@@ -8,8 +8,7 @@ class DeviceRepository {
 public:
     explicit DeviceRepository(ApiClient& client)
         : m_client(client)
-    {
-    }
+    { }
 
 protected:
     ApiClient& m_client;

@@ -52,7 +52,8 @@ QCoro::Task<> HomeExperienceCubit::setWorkspace(bool workspace)
         co_return;
     }
     m_publisher.publish(workspace);
-    co_await m_storage.setHomeExperienceMode(workspace ? workspaceWord : browseWord);
+    const QString& mode = workspace ? workspaceWord : browseWord;
+    co_await m_storage.setHomeExperienceMode(mode);
 }
 
 QCoro::Task<> HomeExperienceCubit::toggleBrowseWorkspace()

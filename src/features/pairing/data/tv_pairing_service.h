@@ -8,8 +8,7 @@ class TvPairingService {
 public:
     explicit TvPairingService(ApiClient& client)
         : m_client(client)
-    {
-    }
+    { }
 
 protected:
     ApiClient& m_client;

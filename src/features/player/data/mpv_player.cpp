@@ -18,8 +18,9 @@ namespace {
 enum ObservedProperty : std::uint64_t { TimePos = 1, Duration, Pause, Speed, TrackList };
 
 // The protocols ffmpeg may open, for the stream itself and for whatever a playlist points
-// at: network and in-memory ones only, never local files.
-const char* const kProtocolWhitelist = "udp,rtp,tcp,tls,data,http,https,crypto";
+// at: network and in-memory ones only, never local files. Every scheme that
+// StreamAddress::isPlayable admits is here (rtsp is a demuxer that opens tcp, udp and rtp).
+const char* const kProtocolWhitelist = "udp,rtp,tcp,tls,data,http,https,crypto,rtmp";
 
 void setOption(mpv_handle* handle, const char* name, const char* value)
 {
@@ -54,9 +55,13 @@ void setLavfOption(mpv_handle* handle, const char* option, const char* key, cons
 void configure(mpv_handle* handle, const MpvPlayer::Options& options)
 {
     // Nothing from the user's mpv set-up, no scripts and no youtube-dl: only what is set here runs.
+    // The scripts built into mpv have switches of their own; "load-scripts" does not reach them.
     static const std::pair<const char*, const char*> fixed[] = {
         {"config", "no"},
         {"load-scripts", "no"},
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"ytdl", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
@@ -443,7 +448,7 @@ QCoro::Task<> MpvPlayer::open(QUrl url)
 
 QCoro::Task<> MpvPlayer::setPaused(bool paused)
 {
-    const int status = co_await request([paused](mpv_handle* handle, std::uint64_t id) {
+    const int status = co_await request([&paused](mpv_handle* handle, std::uint64_t id) {
         int flag = paused ? 1 : 0;
         return mpv_set_property_async(handle, id, "pause", MPV_FORMAT_FLAG, &flag);
     });

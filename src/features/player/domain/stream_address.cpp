@@ -1,6 +1,6 @@
 #include "features/player/domain/stream_address.h"
 
-#include <QRegularExpression>
+#include "core/utils/address_redaction.h"
 
 bool StreamAddress::isPlayable(const QUrl& url)
 {
@@ -11,12 +11,5 @@ bool StreamAddress::isPlayable(const QUrl& url)
 
 QString StreamAddress::redacted(const QString& text)
 {
-    // A query parameter named token, access_token or refresh_token, plain or percent-encoded;
-    // its value runs to the next separator, encoded or not.
-    static const QRegularExpression tokenValue(
-        QStringLiteral(R"(((?:[?&;]|%3[Ff]|%26)(?:access_|refresh_)?token(?:=|%3[Dd]))(?:(?!%26)[^&\s"'<>#])+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString masked = text;
-    masked.replace(tokenValue, QStringLiteral("\\1***"));
-    return masked;
+    return redactAddressCredentials(text);
 }

@@ -9,7 +9,7 @@ public:
     // Catalogue streams play only over the network: http, https, rtmp, rtsp, udp or rtp.
     static bool isPlayable(const QUrl& url);
 
-    // `text` with every token value replaced by "***", also where the token sits
-    // percent-encoded inside another address (the stream proxy carries one).
+    // `text` with every token and provider credential replaced by "***" (see
+    // redactAddressCredentials).
     static QString redacted(const QString& text);
 };

@@ -29,6 +29,12 @@
 
 namespace {
 
+QCoro::Task<> storeVideoGeometry(SecureStorageService& storage, QString fit, QString alignment)
+{
+    co_await storage.setPlaybackVideoFit(std::move(fit));
+    co_await storage.setPlaybackVideoAlignment(std::move(alignment));
+}
+
 WebStreamOptions proxyOptions(PlaybackStartSequence::ProxyVariant variant)
 {
     using Variant = PlaybackStartSequence::ProxyVariant;
@@ -399,9 +405,8 @@ void PlaybackController::persistVideoGeometry()
     // Both words are written every time, fit first; the page keeps its choice if the store fails.
     runDetached(lcPlayback, "storing the video geometry",
         [storage = &m_services.storage, fit = VideoGeometry::storageKeyForFit(m_videoFit),
-            alignment = VideoGeometry::storageKeyForAlignment(m_videoAlignment)]() -> QCoro::Task<> {
-            co_await storage->setPlaybackVideoFit(fit);
-            co_await storage->setPlaybackVideoAlignment(alignment);
+            alignment = VideoGeometry::storageKeyForAlignment(m_videoAlignment)] {
+            return storeVideoGeometry(*storage, fit, alignment);
         });
 }
 

@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_error.h"
 #include "core/api/api_url.h"
+#include "core/utils/address_redaction.h"
 #include "features/playlists/data/playlist_reply_format_error.h"
 #include "features/playlists/data/playlists_exception.h"
 
@@ -58,7 +59,7 @@ PlaylistsException PlaylistsRepository::mapApiError(const ApiError& error)
             // Only a wrongly configured base URL makes the collection itself missing.
             return PlaylistsException(QStringLiteral("Playlists API returned 404 for \"%1\". Expected base URL ending "
                                                      "in /api/v1 (full URL: %2).")
-                                          .arg(path, error.url().toString()),
+                                          .arg(path, redactAddressCredentials(error.url().toString())),
                 notFoundCode);
         }
         return playlistNotFound();

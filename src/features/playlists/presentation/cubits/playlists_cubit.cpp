@@ -568,14 +568,13 @@ void PlaylistsCubit::deletePlaylist(const QString& id)
 
 void PlaylistsCubit::probeCatalog(const QString& id, bool silent)
 {
-    runDetached(lcPlaylists, "probing a catalogue",
-        [this, id, silent]() -> QCoro::Task<> { co_await probeCatalogAsync(id, silent); });
+    runDetached(lcPlaylists, "probing a catalogue", [this, id, silent] { return probeCatalogAsync(id, silent); });
 }
 
 void PlaylistsCubit::refreshCloudCatalog(const QString& id, bool force, bool silent)
 {
     runDetached(lcPlaylists, "refreshing a catalogue",
-        [this, id, force, silent]() -> QCoro::Task<> { co_await refreshCloudCatalogAsync(id, force, silent); });
+        [this, id, force, silent] { return refreshCloudCatalogAsync(id, force, silent); });
 }
 
 void PlaylistsCubit::setCatalogAutoRefreshMinutes(int minutes)
