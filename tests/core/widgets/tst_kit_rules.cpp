@@ -96,7 +96,7 @@ private slots:
 
     void episodeSubtitle()
     {
-        const AppLocalizations english(QLocale(QLocale::English));
+        const AppLocalizations english{QLocale(QLocale::English)};
         QCOMPARE(TavrinPosters::episodeListSubtitle(english, 3, 42 * 60), "Episode 3 · 42m");
         QCOMPARE(TavrinPosters::episodeListSubtitle(english, 3, std::nullopt), "Episode 3");
         QCOMPARE(TavrinPosters::episodeListSubtitle(english, 3, 0), "Episode 3");
