@@ -21,7 +21,6 @@ tavrin_sources(
     presentation/widgets/catalog_auto_refresh_picker.h presentation/widgets/catalog_auto_refresh_picker.cpp
     domain/playlist_form_input.h domain/playlist_form_input.cpp
     presentation/screen_prompts.h
-    presentation/page_work_guard.h
     presentation/playlist_failure_text.h presentation/playlist_failure_text.cpp
     presentation/playlist_page_services.h presentation/playlist_page_services.cpp
     presentation/playlist_texts.h presentation/playlist_texts.cpp

@@ -16,7 +16,6 @@ tavrin_sources(
     presentation/avatar_choice_model.cpp
     presentation/create_profile_form.h
     presentation/create_profile_form.cpp
-    presentation/pending_work_guard.h
     presentation/profile_avatar.h
     presentation/profile_avatar.cpp
     presentation/profile_card_controller.h

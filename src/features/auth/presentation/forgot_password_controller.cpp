@@ -1,7 +1,6 @@
 #include "features/auth/presentation/forgot_password_controller.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -47,7 +46,7 @@ QCoro::Task<> ForgotPasswordController::submitRequest()
         co_await cubit().forgotPasswordAsync(email);
         co_return;
     }
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     const AuthState answer = co_await m_repository.forgotPassword(email);
     if (request.live()) {
         onAuthState(answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "features/auth/presentation/auth_page_controller.h"
 
 #include <QCoroTask>
@@ -50,5 +51,5 @@ private:
     FormField* m_email;
     bool m_loading = false;
     bool m_emailSent = false;
-    quint64 m_generation = 0;
+    AwaitGuard m_requests;
 };

@@ -1,7 +1,6 @@
 #include "features/auth/presentation/login_controller.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -49,7 +48,7 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     if (trimmed.isEmpty()) {
         co_return;
     }
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     setExchanging(true);
     expectAnswer();
     co_await cubit().exchangeImpersonationAsync(trimmed);

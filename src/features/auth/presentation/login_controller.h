@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "features/auth/presentation/auth_page_controller.h"
 
 #include <QCoroTask>
@@ -49,5 +50,5 @@ private:
     FormField* m_password;
     bool m_exchanging = false;
     bool m_impersonationConsumed = false;
-    quint64 m_generation = 0;
+    AwaitGuard m_requests;
 };

@@ -22,11 +22,11 @@ void OnboardingController::skip()
 QCoro::Task<> OnboardingController::skipSetup()
 {
     // Named before the await: GCC 12 mishandles temporaries inside co_await.
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     co_await finishSetup(request);
 }
 
-QCoro::Task<> OnboardingController::finishSetup(PageRequest request)
+QCoro::Task<> OnboardingController::finishSetup(AwaitGuard::Ticket request)
 {
     co_await m_cubit.setServerConnectedAsync();
     if (request.live()) {

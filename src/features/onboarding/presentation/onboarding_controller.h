@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/page_request.h"
+#include "core/state/await_guard.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -30,10 +30,10 @@ protected:
     AuthCubit& cubit() const { return m_cubit; }
     // Marks the account as connected, then goes home unless the page has gone or a
     // newer request took over.
-    QCoro::Task<> finishSetup(PageRequest request);
+    QCoro::Task<> finishSetup(AwaitGuard::Ticket request);
 
-    // Counts the page's requests; a newer one supersedes the older.
-    quint64 m_generation = 0;
+    // A newer request supersedes the older.
+    AwaitGuard m_requests;
 
 private:
     AuthCubit& m_cubit;

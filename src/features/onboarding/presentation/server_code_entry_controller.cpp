@@ -28,6 +28,6 @@ QCoro::Task<> ServerCodeEntryController::submitCode()
         co_return;
     }
     // Named before the await: GCC 12 mishandles temporaries inside co_await.
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     co_await finishSetup(request);
 }

@@ -1,7 +1,6 @@
 #include "features/onboarding/presentation/server_url_entry_controller.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -66,7 +65,7 @@ QCoro::Task<> ServerUrlEntryController::createPlaylist()
     if (!namePasses || !urlPasses || m_submitting) {
         co_return;
     }
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     setSubmitting(true);
     QString failure;
     try {

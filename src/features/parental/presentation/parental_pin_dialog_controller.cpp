@@ -1,7 +1,6 @@
 #include "features/parental/presentation/parental_pin_dialog_controller.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/state/page_request.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -32,7 +31,7 @@ void ParentalPinDialogController::unlock()
 
 QCoro::Task<> ParentalPinDialogController::verify(QString pin)
 {
-    const auto request = PageRequest::supersede(this, m_generation);
+    const auto request = m_requests.supersede();
     setChecking(true);
     bool matches = false;
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/await_guard.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -39,5 +41,5 @@ private:
     ParentalLockService& m_lock;
     FormField* m_pin;
     bool m_checking = false;
-    quint64 m_generation = 0;
+    AwaitGuard m_requests;
 };

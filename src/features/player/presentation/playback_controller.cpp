@@ -200,10 +200,10 @@ void PlaybackController::start()
 
 QCoro::Task<> PlaybackController::runStartSequence()
 {
-    const Guard guard(*this);
+    const auto guard = m_guard.ticket();
     QPointer<PlaybackStartSequence> sequence(m_sequence.get());
     co_await sequence->loadAndPlay();
-    if (guard.isCurrent()) {
+    if (guard.live()) {
         updateKeepAwake();
     }
 }
@@ -214,7 +214,7 @@ void PlaybackController::close()
         return;
     }
     m_closed = true;
-    ++m_generation;
+    m_guard.close();
     if (m_sequence) {
         m_closedState = m_sequence->state();
         // The sequence stops at its next wait and opens nothing more.
@@ -351,14 +351,14 @@ bool PlaybackController::handleKey(int key, int modifiers)
 
 QCoro::Task<> PlaybackController::hydrateVideoGeometry()
 {
-    const Guard guard(*this);
+    const auto guard = m_guard.ticket();
     SecureStorageService& storage = m_services.storage;
     const QString fit = co_await storage.getPlaybackVideoFit();
-    if (!guard.isCurrent()) {
+    if (!guard.live()) {
         co_return;
     }
     const QString alignment = co_await storage.getPlaybackVideoAlignment();
-    if (!guard.isCurrent()) {
+    if (!guard.live()) {
         co_return;
     }
     m_videoFit = VideoGeometry::fitFromStorageKey(fit);
@@ -369,9 +369,9 @@ QCoro::Task<> PlaybackController::hydrateVideoGeometry()
 
 QCoro::Task<> PlaybackController::loadSeekInterval()
 {
-    const Guard guard(*this);
+    const auto guard = m_guard.ticket();
     const int seconds = co_await m_services.storage.getPlaybackSeekSeconds();
-    if (guard.isCurrent() && seconds != m_seekIntervalSeconds) {
+    if (guard.live() && seconds != m_seekIntervalSeconds) {
         m_seekIntervalSeconds = seconds;
         emit seekIntervalSecondsChanged();
     }

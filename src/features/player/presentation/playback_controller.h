@@ -2,6 +2,7 @@
 
 #include "core/layout/foldable_posture.h"
 #include "core/router/route_arguments.h"
+#include "core/state/await_guard.h"
 #include "features/player/data/video_player_service.h"
 #include "features/player/domain/video_geometry.h"
 #include "features/player/presentation/playback_start_sequence.h"
@@ -134,21 +135,6 @@ signals:
     void leaveRequested();
 
 private:
-    // Whether an answer that arrives after an await is still wanted: the controller
-    // exists and has not been closed (or started again) since the request.
-    class Guard {
-    public:
-        explicit Guard(const PlaybackController& controller)
-            : m_controller(&controller)
-            , m_generation(controller.m_generation)
-        { }
-        bool isCurrent() const { return m_controller && m_controller->m_generation == m_generation; }
-
-    private:
-        QPointer<const PlaybackController> m_controller;
-        quint64 m_generation;
-    };
-
     QCoro::Task<> runStartSequence();
     QCoro::Task<> hydrateVideoGeometry();
     QCoro::Task<> loadSeekInterval();
@@ -166,7 +152,8 @@ private:
     bool m_componentComplete = false;
     bool m_started = false;
     bool m_closed = false;
-    quint64 m_generation = 0;
+    // Answers that arrive after an await are wanted only until the controller closes.
+    AwaitGuard m_guard;
 
     std::unique_ptr<PlaybackCatalog> m_catalog;
     std::unique_ptr<PlaybackCloudSync> m_cloudSync;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "features/playlists/data/playlist.h"
 #include "features/playlists/domain/playlist_form_input.h"
-#include "features/playlists/presentation/page_work_guard.h"
 #include "features/playlists/presentation/playlist_page_services.h"
 #include "features/playlists/presentation/playlist_source_types_model.h"
 
@@ -122,7 +122,7 @@ private:
 
     PlaylistPageServices m_services;
     PlaylistSourceTypesModel* m_sourceTypes;
-    PageWorkGuard m_guard;
+    AwaitGuard m_guard;
     QString m_playlistId;
     std::optional<Playlist> m_editing;
     bool m_prefilled = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/playlists/presentation/page_work_guard.h"
+#include "core/state/await_guard.h"
 #include "features/playlists/presentation/playlist_page_services.h"
 #include "features/playlists/presentation/playlist_tiles_model.h"
 
@@ -99,7 +99,7 @@ private:
 
     PlaylistPageServices m_services;
     PlaylistTilesModel* m_tiles;
-    PageWorkGuard m_guard;
+    AwaitGuard m_guard;
     int m_catalogWorkCount = 0;
     QElapsedTimer m_catalogWorkClock;
     QTimer m_catalogWorkTick;

@@ -115,7 +115,7 @@ void ProfileCardController::select(const Profile& profile)
 QCoro::Task<> ProfileCardController::verifyThenAct(Profile profile, Purpose purpose, QString pin)
 {
     // A newer submission supersedes this one, so only the latest answer speaks.
-    const PendingWorkGuard::Ticket ticket = m_checks.supersede();
+    const AwaitGuard::Ticket ticket = m_checks.supersede();
     const PinVerificationResult result = co_await m_repository.verifyPin(profile.id, pin);
     if (!ticket.live()) {
         co_return;
@@ -130,7 +130,7 @@ QCoro::Task<> ProfileCardController::verifyThenAct(Profile profile, Purpose purp
 
 QCoro::Task<> ProfileCardController::remove(Profile profile)
 {
-    const PendingWorkGuard::Ticket ticket = m_checks.ticket();
+    const AwaitGuard::Ticket ticket = m_checks.ticket();
     QPointer<ProfileSelectionCubit> selection = m_selection;
     if (!selection) {
         co_return;

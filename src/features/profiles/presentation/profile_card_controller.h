@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "features/profiles/data/profile.h"
 #include "features/profiles/presentation/cubit/profile_selection_cubit.h"
-#include "features/profiles/presentation/pending_work_guard.h"
 #include "features/profiles/presentation/profile_pin_prompt_state.h"
 
 #include <QCoroTask>
@@ -70,5 +70,5 @@ private:
     Profile m_promptProfile;
     Purpose m_promptPurpose = Purpose::Select;
     // Opening, closing or submitting the prompt supersedes the check that runs.
-    PendingWorkGuard m_checks{this};
+    AwaitGuard m_checks;
 };

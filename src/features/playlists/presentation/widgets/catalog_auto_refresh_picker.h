@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/playlists/presentation/page_work_guard.h"
+#include "core/state/await_guard.h"
 #include "features/playlists/presentation/playlist_page_services.h"
 #include "features/playlists/presentation/widgets/auto_refresh_choices_model.h"
 
@@ -49,6 +49,6 @@ private:
 
     PlaylistPageServices m_services;
     AutoRefreshChoicesModel* m_choices;
-    PageWorkGuard m_guard;
+    AwaitGuard m_guard;
     bool m_open = false;
 };

@@ -18,7 +18,7 @@ CreateProfileCubit::~CreateProfileCubit()
 QCoro::Task<> CreateProfileCubit::createProfile(
     QString name, QString avatarKey, bool isKids, std::optional<QString> pin)
 {
-    const PendingWorkGuard::Ticket ticket = m_requests.supersede();
+    const AwaitGuard::Ticket ticket = m_requests.supersede();
     m_publisher.publish(CreateProfileState::loading());
     CreateProfileRequest request{std::move(name), std::move(avatarKey), std::move(pin), isKids};
     CreateProfileState outcome;

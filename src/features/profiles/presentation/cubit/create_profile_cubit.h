@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "core/state/state_publisher.h"
 #include "features/profiles/presentation/cubit/create_profile_state.h"
-#include "features/profiles/presentation/pending_work_guard.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -35,5 +35,5 @@ signals:
 private:
     ProfilesRepository& m_repository;
     StatePublisher<CreateProfileState> m_publisher;
-    PendingWorkGuard m_requests{this};
+    AwaitGuard m_requests;
 };

@@ -45,7 +45,7 @@ void ProfileSelectionCubit::refreshProfiles()
 
 QCoro::Task<> ProfileSelectionCubit::load(bool silent)
 {
-    const PendingWorkGuard::Ticket ticket = m_loads.supersede();
+    const AwaitGuard::Ticket ticket = m_loads.supersede();
     if (!silent) {
         m_publisher.publish(ProfileSelectionState::loading());
     }
@@ -67,7 +67,7 @@ QCoro::Task<> ProfileSelectionCubit::load(bool silent)
 
 QCoro::Task<> ProfileSelectionCubit::deleteProfile(QString profileId)
 {
-    const PendingWorkGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_loads.ticket();
     co_await m_repository.deleteProfile(profileId);
     if (ticket.ownerAlive()) {
         co_await load(true);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "core/state/state_publisher.h"
 #include "features/profiles/presentation/cubit/profile_selection_state.h"
-#include "features/profiles/presentation/pending_work_guard.h"
 #include "features/profiles/presentation/profile_list_model.h"
 
 #include <QCoroTask>
@@ -55,5 +55,5 @@ private:
     // alone, so a card always acts on the record as the cloud last sent it.
     QList<Profile> m_listed;
     StatePublisher<ProfileSelectionState> m_publisher;
-    PendingWorkGuard m_loads{this};
+    AwaitGuard m_loads;
 };
