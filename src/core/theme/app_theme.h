@@ -33,6 +33,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor divider MEMBER m_divider CONSTANT)
     Q_PROPERTY(QColor red MEMBER m_red CONSTANT)
     Q_PROPERTY(QColor shadow MEMBER m_shadow CONSTANT)
+    Q_PROPERTY(QColor lightGold MEMBER m_lightGold CONSTANT)
+    Q_PROPERTY(QColor deepNavy MEMBER m_deepNavy CONSTANT)
     // App bar
     Q_PROPERTY(QColor appBarBackground MEMBER m_appBarBackground CONSTANT)
     Q_PROPERTY(QColor appBarForeground MEMBER m_appBarForeground CONSTANT)
@@ -199,6 +201,8 @@ private:
     QColor m_divider = AppPalette::color(AppPalette::divider);
     QColor m_red = AppPalette::color(AppPalette::red);
     QColor m_shadow = AppPalette::color(AppPalette::shadow);
+    QColor m_lightGold = AppPalette::color(AppPalette::lightGold);
+    QColor m_deepNavy = AppPalette::color(AppPalette::deepNavy);
     QColor m_appBarBackground = AppPalette::color(AppPalette::navy);
     QColor m_appBarForeground = AppPalette::color(AppPalette::cream);
     double m_appBarIconSize = 24;

@@ -72,7 +72,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: "#0A1A3C"
+        color: AppTheme.surface
         radius: AppTheme.dialogRadius
         border.width: 1
         border.color: AppTheme.outline

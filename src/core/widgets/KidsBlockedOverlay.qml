@@ -20,7 +20,7 @@ Rectangle {
         width: Math.min(400, overlay.width - 48)
         height: column.implicitHeight + 36 + 28
         radius: 24
-        color: "#0A1A3C"
+        color: AppTheme.surface
         border.width: 1
         border.color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.2)
 

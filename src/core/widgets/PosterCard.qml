@@ -73,7 +73,7 @@ FocusScope {
                     anchors.fill: parent
                     visible: !artLookup.settled
                     radius: card.radius
-                    color: "#0A1A3C"
+                    color: AppTheme.surface
                 }
             }
 

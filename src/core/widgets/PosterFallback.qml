@@ -9,7 +9,7 @@ GradientBox {
     property real iconSize: 40
     property color iconColor: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.6)
 
-    colors: ["#0F2556", "#0A1A3C"]
+    colors: [AppTheme.surfaceRaised, AppTheme.surface]
 
     Icon {
         anchors.centerIn: parent

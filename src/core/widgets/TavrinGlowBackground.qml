@@ -14,7 +14,7 @@ Item {
 
     GradientBox {
         anchors.fill: parent
-        colors: ["#030816", AppTheme.navy, "#0A1A3C"]
+        colors: [AppTheme.deepNavy, AppTheme.navy, AppTheme.surface]
     }
 
     RadialGlow {

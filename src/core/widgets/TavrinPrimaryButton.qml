@@ -67,7 +67,7 @@ TvFocusControl {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: button.usable ? "#FFDF7A" : Qt.rgba(AppTheme.dim.r, AppTheme.dim.g, AppTheme.dim.b, 0.25)
+                color: button.usable ? AppTheme.lightGold : Qt.rgba(AppTheme.dim.r, AppTheme.dim.g, AppTheme.dim.b, 0.25)
             }
             GradientStop {
                 position: 0.5
@@ -75,7 +75,7 @@ TvFocusControl {
             }
             GradientStop {
                 position: 1
-                color: button.usable ? "#FFB800" : Qt.rgba(AppTheme.dim.r, AppTheme.dim.g, AppTheme.dim.b, 0.18)
+                color: button.usable ? AppTheme.primaryContainer : Qt.rgba(AppTheme.dim.r, AppTheme.dim.g, AppTheme.dim.b, 0.18)
             }
         }
     }

@@ -41,9 +41,9 @@ Column {
         width: section.width
         height: rowColumn.implicitHeight + 2
         radius: 12
-        color: "#0A1A3C"
+        color: AppTheme.surface
         border.width: 1
-        border.color: "#1F3D85"
+        border.color: AppTheme.outline
 
         Column {
             id: rowColumn
@@ -64,7 +64,7 @@ Column {
                 y: modelData
                 width: parent ? parent.width - 2 : 0
                 height: 1
-                color: "#1F3D85"
+                color: AppTheme.outline
             }
         }
     }

@@ -36,7 +36,7 @@ Item {
             anchors.fill: parent
             visible: !artLookup.settled
             radius: 10
-            color: "#0A1A3C"
+            color: AppTheme.surface
         }
 
         Rectangle {

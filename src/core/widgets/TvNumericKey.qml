@@ -23,9 +23,9 @@ TvFocusControl {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: key.focused ? AppTheme.gold : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.14) : Qt.rgba(0x0A / 255, 0x1A / 255, 0x3C / 255, 0.75))
+        color: key.focused ? AppTheme.gold : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.14) : Qt.rgba(AppTheme.surface.r, AppTheme.surface.g, AppTheme.surface.b, 0.75))
         border.width: key.focused ? 2 : 1
-        border.color: key.focused ? "#FFDF7A" : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45) : Qt.rgba(0x2A / 255, 0x4E / 255, 0x9A / 255, 0.45))
+        border.color: key.focused ? AppTheme.lightGold : (key.accent ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45) : Qt.rgba(AppTheme.outlineVariant.r, AppTheme.outlineVariant.g, AppTheme.outlineVariant.b, 0.45))
     }
 
     Icon {

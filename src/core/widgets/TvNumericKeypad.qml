@@ -31,7 +31,7 @@ Column {
         width: keypad.width
         implicitHeight: display.implicitHeight + 36
         radius: 16
-        color: Qt.rgba(0x0A / 255, 0x1A / 255, 0x3C / 255, 0.9)
+        color: Qt.rgba(AppTheme.surface.r, AppTheme.surface.g, AppTheme.surface.b, 0.9)
         border.width: 1
         border.color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45)
 

@@ -36,7 +36,7 @@ TvFocusControl {
         radius: 12
         color: row.focused ? AppTheme.gold : "transparent"
         border.width: row.focused ? 2 : row.restingBorderWidth
-        border.color: row.focused ? "#FFDF7A" : row.restingBorderColor
+        border.color: row.focused ? AppTheme.lightGold : row.restingBorderColor
     }
 
     RowLayout {

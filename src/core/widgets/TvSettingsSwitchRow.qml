@@ -15,6 +15,6 @@ TvSettingsRowBase {
     SwitchIndicator {
         checked: row.value
         thumbColor: !row.value ? AppTheme.mutedGold : (row.focused ? AppTheme.navy : AppTheme.gold)
-        trackColor: !row.value ? AppTheme.divider : (row.focused ? "#FFDF7A" : Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45))
+        trackColor: !row.value ? AppTheme.divider : (row.focused ? AppTheme.lightGold : Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.45))
     }
 }
