@@ -24,7 +24,6 @@ FocusScope {
     property bool longPressEnabled: false
     readonly property alias focusControl: focusable
     readonly property real radius: TavrinLayoutMetrics.current.posterRadius
-    readonly property bool usesLookup: artLookup.contentType !== TmdbArtLookup.None && artLookup.title.trim().length > 0
 
     signal activated
     signal longPressed
