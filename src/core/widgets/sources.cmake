@@ -9,6 +9,7 @@ tavrin_sources(
     loading_status_text.h loading_status_text.cpp
     notice_service.h notice_service.cpp
     poster_card_rules.h poster_card_rules.cpp
+    qml_whole_number.h
     profile_switch_entry.h profile_switch_entry.cpp
     remote_image.h remote_image.cpp
     tavrin_posters.h tavrin_posters.cpp

@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/messages.h"
 #include "core/utils/content_metadata.h"
+#include "core/widgets/qml_whole_number.h"
 
 #include <QQmlEngine>
 
@@ -24,9 +25,8 @@ QString TavrinPosters::channelLocation(const QString& channelId)
 
 QString TavrinPosters::yearLine(const QVariant& year)
 {
-    bool ok = false;
-    const qint64 value = year.toLongLong(&ok);
-    return ok && !year.isNull() && value > 0 ? QString::number(value) : QString();
+    const std::optional<qint64> value = qmlWholeNumber(year);
+    return value && *value > 0 ? QString::number(*value) : QString();
 }
 
 QString TavrinPosters::episodeListSubtitle(
@@ -41,8 +41,6 @@ QString TavrinPosters::episodeListSubtitle(qint64 episodeNumber, const QVariant&
 {
     QQmlEngine* engine = qmlEngine(this);
     Messages* messages = engine ? Messages::forEngine(*engine) : nullptr;
-    bool ok = false;
-    const qint64 seconds = durationSeconds.toLongLong(&ok);
-    const std::optional<qint64> duration = ok && !durationSeconds.isNull() ? std::optional(seconds) : std::nullopt;
-    return messages ? episodeListSubtitle(messages->localizations(), episodeNumber, duration) : QString();
+    return messages ? episodeListSubtitle(messages->localizations(), episodeNumber, qmlWholeNumber(durationSeconds))
+                    : QString();
 }

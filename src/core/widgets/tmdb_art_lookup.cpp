@@ -3,18 +3,12 @@
 #include "core/services/tmdb_artwork_service.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/qml_whole_number.h"
 #include "core/widgets/widgets_logging.h"
 
 #include <QPointer>
 
 namespace {
-
-std::optional<qint64> wholeNumber(const QVariant& value)
-{
-    bool ok = false;
-    const qint64 number = value.toLongLong(&ok);
-    return ok && value.isValid() && !value.isNull() ? std::optional<qint64>(number) : std::nullopt;
-}
 
 QString trimmed(const std::optional<QString>& text)
 {
@@ -113,12 +107,12 @@ void TmdbArtLookup::lookUp(quint64 generation)
         settle(m_imageUrl);
         return;
     }
-    std::optional<qint64> year = wholeNumber(m_year);
+    std::optional<qint64> year = qmlWholeNumber(m_year);
     if (!year) {
         year = TmdbArtworkService::extractYearFromTitle(title);
     }
     const TmdbContentType type = m_contentType == ContentType::Movie ? TmdbContentType::movie : TmdbContentType::series;
-    const std::optional<qint64> id = wholeNumber(m_tmdbId);
+    const std::optional<qint64> id = qmlWholeNumber(m_tmdbId);
     runDetached(lcWidgets, "looking up card artwork",
         [self = QPointer<TmdbArtLookup>(this), generation, tmdb, title, id, type, year]() -> QCoro::Task<> {
             TmdbArtwork artwork;
