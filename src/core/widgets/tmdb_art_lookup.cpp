@@ -79,14 +79,23 @@ void TmdbArtLookup::setContentType(ContentType type)
 
 void TmdbArtLookup::restart()
 {
-    const quint64 generation = ++m_generation;
+    ++m_generation;
     const QString own = m_imageUrl.trimmed();
     m_currentUrl = m_mode == Mode::Poster ? own : QString();
     m_settled = m_mode == Mode::Poster && !own.isEmpty();
     emit resultChanged();
-    // Several inputs usually change together when a delegate is reused: one look-up for all.
-    QMetaObject::invokeMethod(
-        this, [this, generation] { lookUp(generation); }, Qt::QueuedConnection);
+    // Several inputs usually change together (a card is built, a delegate reused): one
+    // look-up for all of them.
+    if (!m_lookUpQueued) {
+        m_lookUpQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_lookUpQueued = false;
+                lookUp();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TmdbArtLookup::settle(const QString& url)
@@ -96,11 +105,9 @@ void TmdbArtLookup::settle(const QString& url)
     emit resultChanged();
 }
 
-void TmdbArtLookup::lookUp(quint64 generation)
+void TmdbArtLookup::lookUp()
 {
-    if (generation != m_generation) {
-        return;
-    }
+    const quint64 generation = m_generation;
     TmdbArtworkService* tmdb = service();
     const QString title = m_title.trimmed();
     if (!tmdb || title.isEmpty() || m_contentType == ContentType::None) {

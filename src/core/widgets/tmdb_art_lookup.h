@@ -57,7 +57,7 @@ signals:
 
 private:
     void restart();
-    void lookUp(quint64 generation);
+    void lookUp();
     void settle(const QString& url);
     TmdbArtworkService* service() const;
 
@@ -72,5 +72,5 @@ private:
     QString m_currentUrl;
     bool m_settled = false;
     quint64 m_generation = 0;
-    bool m_restartQueued = false;
+    bool m_lookUpQueued = false;
 };
