@@ -30,7 +30,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: AppTheme.listTileRadius
-        color: row.activeFocus ? AppTheme.surfaceRaised : (hover.hovered && row.actionable ? Qt.rgba(1, 1, 1, 0.04) : "transparent")
+        color: row.activeFocus ? AppTheme.surfaceRaised : (hover.hovered && row.actionable ? Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.04) : "transparent")
     }
 
     RowLayout {

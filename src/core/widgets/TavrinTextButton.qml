@@ -27,7 +27,7 @@ Button {
 
     background: Rectangle {
         radius: AppTheme.buttonRadius
-        color: button.down ? Qt.rgba(1, 1, 1, 0.08) : (button.visualFocus || button.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent")
+        color: button.down ? Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.08) : (button.visualFocus || button.hovered ? Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.05) : "transparent")
         border.width: button.visualFocus ? 2 : 0
         border.color: AppTheme.gold
     }
