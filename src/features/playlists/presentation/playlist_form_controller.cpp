@@ -1,12 +1,12 @@
 #include "features/playlists/presentation/playlist_form_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/playlist_texts.h"
-#include "features/playlists/presentation/view_language.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
