@@ -75,11 +75,7 @@ void PlaylistFormController::setInput(const std::function<void(PlaylistFormInput
 {
     PlaylistFormInput next = m_input;
     edit(next);
-    const bool changed = next.name != m_input.name || next.sourceType != m_input.sourceType
-        || next.serverUrl != m_input.serverUrl || next.username != m_input.username || next.password != m_input.password
-        || next.epgUrl != m_input.epgUrl || next.fetchUserAgent != m_input.fetchUserAgent
-        || next.fetchReferer != m_input.fetchReferer || next.makeActive != m_input.makeActive;
-    if (changed) {
+    if (next != m_input) {
         m_input = std::move(next);
         emit inputChanged();
     }
