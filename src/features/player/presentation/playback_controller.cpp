@@ -224,14 +224,8 @@ void PlaybackController::close()
         m_session->dispose();
         m_session.reset();
     }
-    m_transport->setPlayer(nullptr);
-    m_menus->setPlayer(nullptr);
-    for (const auto& connection : std::as_const(m_playerConnections)) {
-        disconnect(connection);
-    }
-    m_playerConnections.clear();
-    updateKeepAwake();
-    emit playerChanged();
+    // Without a session there is no player: this detaches the last one.
+    attachPlayer();
 }
 
 void PlaybackController::attachPlayer()
