@@ -3,6 +3,7 @@ tavrin_sources(
     localizer.h localizer.cpp
     message_table.h message_table.cpp
     messages.h messages.cpp
+    view_language.h view_language.cpp
 )
 tavrin_resources(
     messages.json

@@ -24,7 +24,6 @@ tavrin_sources(
     presentation/playlist_failure_text.h presentation/playlist_failure_text.cpp
     presentation/playlist_page_services.h presentation/playlist_page_services.cpp
     presentation/playlist_texts.h presentation/playlist_texts.cpp
-    presentation/view_language.h presentation/view_language.cpp
     presentation/playlist_tile.h presentation/playlist_tile.cpp
     presentation/playlist_tiles_model.h presentation/playlist_tiles_model.cpp
     presentation/playlist_source_types_model.h presentation/playlist_source_types_model.cpp

@@ -11,16 +11,22 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
-QString format(Microseconds value)
+QString clockText(qint64 totalSeconds, ShortMinutes shortMinutes)
 {
-    const qint64 totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(value).count();
     const qint64 hours = totalSeconds / 3600;
     const qint64 minutes = totalSeconds / 60 % 60;
     const qint64 seconds = totalSeconds % 60;
     if (hours < 1) {
-        return twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
+        const QString shownMinutes
+            = shortMinutes == ShortMinutes::TwoDigits ? twoDigits(minutes) : QString::number(minutes);
+        return shownMinutes + QLatin1Char(':') + twoDigits(seconds);
     }
     return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
+}
+
+QString format(Microseconds value)
+{
+    return clockText(std::chrono::duration_cast<std::chrono::seconds>(value).count(), ShortMinutes::TwoDigits);
 }
 
 QString indicatorText(Microseconds position, Microseconds duration)

@@ -8,6 +8,11 @@ namespace PlaybackTime {
 
 using Microseconds = std::chrono::microseconds;
 
+// How minutes show below an hour: "05:09" or "5:09".
+enum class ShortMinutes { TwoDigits, AsNeeded };
+
+// "h:mm:ss" from an hour on; below it "mm:ss", or "m:ss" with `ShortMinutes::AsNeeded`.
+QString clockText(qint64 totalSeconds, ShortMinutes shortMinutes);
 // "mm:ss" below an hour, "h:mm:ss" from an hour on.
 QString format(Microseconds value);
 // "position / duration", or the position alone while the duration is unknown (live).

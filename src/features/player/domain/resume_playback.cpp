@@ -1,6 +1,7 @@
 #include "features/player/domain/resume_playback.h"
 
 #include "core/api/api_url.h"
+#include "features/player/domain/playback_time.h"
 
 #include <algorithm>
 
@@ -9,11 +10,6 @@ namespace {
 constexpr int kMinimumResumeSeconds = 10;
 constexpr double kNearlyFinishedRatio = 0.92;
 constexpr int kLongestLeftOffSeconds = 24 * 3600;
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -43,14 +39,8 @@ QString playbackRoute(const QString& contentId, const QString& contentType, cons
 
 QString formatLeftOff(int seconds)
 {
-    const int clamped = std::clamp(seconds, 0, kLongestLeftOffSeconds);
-    const int hours = clamped / 3600;
-    const int minutes = clamped % 3600 / 60;
-    const int rest = clamped % 60;
-    if (hours < 1) {
-        return QString::number(minutes) + QLatin1Char(':') + twoDigits(rest);
-    }
-    return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(rest);
+    return PlaybackTime::clockText(
+        std::clamp(seconds, 0, kLongestLeftOffSeconds), PlaybackTime::ShortMinutes::AsNeeded);
 }
 
 QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host)

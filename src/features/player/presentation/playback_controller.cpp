@@ -160,7 +160,7 @@ QSizeF PlaybackController::videoSize() const
 
 void PlaybackController::start()
 {
-    if (m_started || m_closed) {
+    if (m_started || m_guard.isClosed()) {
         return;
     }
     m_started = true;
@@ -210,10 +210,9 @@ QCoro::Task<> PlaybackController::runStartSequence()
 
 void PlaybackController::close()
 {
-    if (m_closed) {
+    if (m_guard.isClosed()) {
         return;
     }
-    m_closed = true;
     m_guard.close();
     if (m_sequence) {
         m_closedState = m_sequence->state();
@@ -225,14 +224,8 @@ void PlaybackController::close()
         m_session->dispose();
         m_session.reset();
     }
-    m_transport->setPlayer(nullptr);
-    m_menus->setPlayer(nullptr);
-    for (const auto& connection : std::as_const(m_playerConnections)) {
-        disconnect(connection);
-    }
-    m_playerConnections.clear();
-    updateKeepAwake();
-    emit playerChanged();
+    // Without a session there is no player: this detaches the last one.
+    attachPlayer();
 }
 
 void PlaybackController::attachPlayer()
@@ -259,7 +252,7 @@ void PlaybackController::attachPlayer()
 void PlaybackController::updateKeepAwake()
 {
     const PlaybackEngine* engine = player();
-    const bool awake = !m_closed && engine && engine->isPlaying();
+    const bool awake = !m_guard.isClosed() && engine && engine->isPlaying();
     if (awake != m_keptAwake) {
         m_keptAwake = awake;
         m_services.keepAwake.setKeepAwake(awake);

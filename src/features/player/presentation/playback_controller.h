@@ -151,8 +151,8 @@ private:
     PlaybackRouteArguments m_route;
     bool m_componentComplete = false;
     bool m_started = false;
-    bool m_closed = false;
-    // Answers that arrive after an await are wanted only until the controller closes.
+    // Also records whether the controller is closed: answers that arrive after an await are wanted
+    // only until then.
     AwaitGuard m_guard;
 
     std::unique_ptr<PlaybackCatalog> m_catalog;

@@ -28,6 +28,8 @@ struct PlaylistFormInput {
     QString fetchReferer;
     bool makeActive = true;
 
+    bool operator==(const PlaylistFormInput&) const = default;
+
     // The message key of a refused field, or none.
     static std::optional<QString> nameError(const QString& name);
     static std::optional<QString> urlError(const QString& url);

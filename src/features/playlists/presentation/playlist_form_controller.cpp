@@ -1,12 +1,12 @@
 #include "features/playlists/presentation/playlist_form_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/playlist_texts.h"
-#include "features/playlists/presentation/view_language.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -75,11 +75,7 @@ void PlaylistFormController::setInput(const std::function<void(PlaylistFormInput
 {
     PlaylistFormInput next = m_input;
     edit(next);
-    const bool changed = next.name != m_input.name || next.sourceType != m_input.sourceType
-        || next.serverUrl != m_input.serverUrl || next.username != m_input.username || next.password != m_input.password
-        || next.epgUrl != m_input.epgUrl || next.fetchUserAgent != m_input.fetchUserAgent
-        || next.fetchReferer != m_input.fetchReferer || next.makeActive != m_input.makeActive;
-    if (changed) {
+    if (next != m_input) {
         m_input = std::move(next);
         emit inputChanged();
     }

@@ -22,6 +22,22 @@ QList<CountsOfKind> countsByKind(const PlaylistCatalogProbeResult& result, const
     };
 }
 
+// The cloud's sentence when it sent one, else the caller's success or failure text.
+QString outcomeText(
+    bool ok, const QString& message, const QString& succeeded, const QString& failed, const AppLocalizations& l10n)
+{
+    const PlaylistOutcomeMessage outcome = PlaylistOutcomeMessage::of(ok, message);
+    switch (outcome.kind) {
+    case PlaylistOutcomeMessage::Kind::CloudMessage:
+        return l10n.resolvePlaylistError(outcome.message);
+    case PlaylistOutcomeMessage::Kind::Succeeded:
+        return succeeded;
+    case PlaylistOutcomeMessage::Kind::Failed:
+        break;
+    }
+    return failed;
+}
+
 } // namespace
 
 QString playlistSourceTypeLabel(PlaylistSourceType type, const AppLocalizations& l10n)
@@ -90,28 +106,10 @@ QString catalogProbeDetail(const PlaylistCatalogProbeResult& result, const AppLo
             return lines.join(QStringLiteral(" · "));
         }
     }
-    const PlaylistOutcomeMessage outcome = PlaylistOutcomeMessage::of(result.ok, result.message);
-    switch (outcome.kind) {
-    case PlaylistOutcomeMessage::Kind::CloudMessage:
-        return l10n.resolvePlaylistError(outcome.message);
-    case PlaylistOutcomeMessage::Kind::Succeeded:
-        return l10n.ok();
-    case PlaylistOutcomeMessage::Kind::Failed:
-        break;
-    }
-    return l10n.probeFailed();
+    return outcomeText(result.ok, result.message, l10n.ok(), l10n.probeFailed(), l10n);
 }
 
 QString connectionTestNotice(const PlaylistConnectionTestResult& result, const AppLocalizations& l10n)
 {
-    const PlaylistOutcomeMessage outcome = PlaylistOutcomeMessage::of(result.ok, result.message);
-    switch (outcome.kind) {
-    case PlaylistOutcomeMessage::Kind::CloudMessage:
-        return l10n.resolvePlaylistError(outcome.message);
-    case PlaylistOutcomeMessage::Kind::Succeeded:
-        return l10n.connectionOk();
-    case PlaylistOutcomeMessage::Kind::Failed:
-        break;
-    }
-    return l10n.playlistErrorRequestFailed();
+    return outcomeText(result.ok, result.message, l10n.connectionOk(), l10n.playlistErrorRequestFailed(), l10n);
 }

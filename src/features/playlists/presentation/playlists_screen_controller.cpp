@@ -2,13 +2,13 @@
 
 #include "core/api/api_url.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/playlist_texts.h"
-#include "features/playlists/presentation/view_language.h"
 
 #include <QLoggingCategory>
 

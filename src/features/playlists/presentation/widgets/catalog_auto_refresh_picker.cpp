@@ -1,9 +1,9 @@
 #include "features/playlists/presentation/widgets/catalog_auto_refresh_picker.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/view_language.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
-#include "features/playlists/presentation/view_language.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "features/playlists/presentation/view_language.h"
+#include "core/l10n/view_language.h"
 
 #include "core/l10n/messages.h"
 
