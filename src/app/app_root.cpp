@@ -107,8 +107,6 @@ void AppRoot::initializeDependencies(const Options& options)
 
     m_localeController = std::make_unique<LocaleController>(*m_secureStorage);
     connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::handleLocaleChanged);
-    runDetached(lcAppRoot, "loading the language choice",
-        [controller = m_localeController.get()] { return controller->load(); });
 
     m_apiClient = std::make_unique<ApiClient>(
         *m_secureStorage, options.apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : options.apiBaseUrl);
@@ -173,6 +171,10 @@ void AppRoot::initializeDependencies(const Options& options)
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
     connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
         [this] { m_shellMetrics->setTvLayout(TvMode::instance().isTv()); });
+
+    // Last: a store that answers at once hands the pick to everything that follows the language.
+    runDetached(lcAppRoot, "loading the language choice",
+        [controller = m_localeController.get()] { return controller->load(); });
 }
 
 void AppRoot::emptyCatalogueCaches()

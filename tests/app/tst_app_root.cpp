@@ -56,6 +56,18 @@ private slots:
         root.dispose();
     }
 
+    // A store that answers at once hands the stored pick over while the graph is being built.
+    void aStoredLanguageAnsweredAtOnceReachesTheTexts()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        store.set(SecureStorageKeys::localeCode, "ar");
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        QTRY_VERIFY(root.messages().isArabic());
+        QVERIFY(root.shellMetrics().rightToLeft());
+        root.dispose();
+    }
+
     void offersTheGraphByTypeAndKeepsItsOwnPrivate()
     {
         FakeCloud cloud;
