@@ -64,13 +64,6 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     }
 }
 
-void LoginController::onAuthState(const AuthState& state)
-{
-    if (const auto* error = state.as<AuthError>()) {
-        emit failed(resolveAuthError(error->message));
-    }
-}
-
 void LoginController::setExchanging(bool exchanging)
 {
     if (exchanging != m_exchanging) {

@@ -37,10 +37,3 @@ void RegisterController::submit()
             return cubit.registerAccountAsync(email, password, confirmation);
         });
 }
-
-void RegisterController::onAuthState(const AuthState& state)
-{
-    if (const auto* error = state.as<AuthError>()) {
-        emit failed(resolveAuthError(error->message));
-    }
-}
