@@ -10,8 +10,11 @@
 #include "core/router/app_router.h"
 #include "core/services/tmdb_artwork_service.h"
 #include "core/services/user_settings_repository.h"
+#include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_keys.h"
+#include "core/widgets/dialog_service.h"
+#include "core/widgets/notice_service.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "linux_platform_services.h"
@@ -78,6 +81,35 @@ private slots:
         // Pages of a later graph never reach a destroyed one.
         QCOMPARE(ServiceOffer<ApiClient>::find(), nullptr);
         QCOMPARE(ServiceOffer<ContentRepository>::find(), nullptr);
+    }
+
+    // Page logic's confirmations and notices reach the dialog and notice the window shows.
+    void offersOneWayToTheWindowsDialogAndNotices()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        {
+            AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+            root.offerToQml();
+            QCOMPARE(ServiceOffer<DialogService>::find(), &root.dialogService());
+            QCOMPARE(ServiceOffer<NoticeService>::find(), &root.noticeService());
+            QCOMPARE(QmlSingletonInstance<DialogService>::get(), &root.dialogService());
+            QCOMPARE(QmlSingletonInstance<NoticeService>::get(), &root.noticeService());
+
+            ViewerPrompts& prompts = ServiceOffer<ViewerPrompts>::get();
+            prompts.showNotice(QStringLiteral("Saved"), NoticeTone::Success);
+            QCOMPARE(root.noticeService().current(), "Saved");
+            QCOMPARE(root.noticeService().tone(), NoticeTone::Success);
+
+            auto answer = prompts.confirm({QStringLiteral("Delete?"), QStringLiteral("Gone for good."),
+                QStringLiteral("Delete"), QStringLiteral("Keep"), true});
+            QCOMPARE(root.dialogService().title(), "Delete?");
+            root.dialogService().accept();
+            QCOMPARE(await(std::move(answer)), std::optional<bool>(true));
+            root.dispose();
+        }
+        QCOMPARE(ServiceOffer<ViewerPrompts>::find(), nullptr);
+        QCOMPARE(QmlSingletonInstance<DialogService>::get(), nullptr);
     }
 
     void signingOutForgetsTheAccountsPlaylistsAndCachedTitles()
