@@ -178,7 +178,7 @@ void AppRoot::initializeDependencies(const Options& options)
     m_noticeService = std::make_unique<NoticeService>(nullptr);
     m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);
 
-    m_shellMetrics = std::make_unique<AppShellMetrics>();
+    m_shellMetrics = std::make_unique<AppShellMetrics>(nullptr);
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
     connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
         [this] { m_shellMetrics->setTvLayout(TvMode::instance().isTv()); });

@@ -26,6 +26,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -110,6 +112,28 @@ private slots:
         }
         QCOMPARE(ServiceOffer<ViewerPrompts>::find(), nullptr);
         QCOMPARE(QmlSingletonInstance<DialogService>::get(), nullptr);
+    }
+
+    // QML reaches the graph's own instances, never ones of its own making.
+    void qmlSingletonsAreTheGraphs()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        root.offerToQml();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
+                          "    property QtObject dialogs: Dialogs\n"
+                          "    property QtObject notices: Notices\n"
+                          "    property QtObject shellMetrics: AppShellMetrics\n}",
+            QUrl());
+        const std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("dialogs").value<QObject*>(), &root.dialogService());
+        QCOMPARE(probe->property("notices").value<QObject*>(), &root.noticeService());
+        QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
+        root.dispose();
     }
 
     void signingOutForgetsTheAccountsPlaylistsAndCachedTitles()
