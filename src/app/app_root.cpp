@@ -171,7 +171,7 @@ void AppRoot::initializeDependencies(const Options& options)
         [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
-    m_messages = std::make_unique<Messages>();
+    m_messages = std::make_unique<Messages>(nullptr);
     m_dialogService = std::make_unique<DialogService>(nullptr);
     m_noticeService = std::make_unique<NoticeService>(nullptr);
     m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);

@@ -138,13 +138,15 @@ private slots:
         component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
                           "    property QtObject dialogs: Dialogs\n"
                           "    property QtObject notices: Notices\n"
-                          "    property QtObject shellMetrics: AppShellMetrics\n}",
+                          "    property QtObject shellMetrics: AppShellMetrics\n"
+                          "    property QtObject messages: Messages\n}",
             QUrl());
         const std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
         QCOMPARE(probe->property("dialogs").value<QObject*>(), &root.dialogService());
         QCOMPARE(probe->property("notices").value<QObject*>(), &root.noticeService());
         QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
+        QCOMPARE(probe->property("messages").value<QObject*>(), &root.messages());
         root.dispose();
     }
 
