@@ -1,0 +1,10 @@
+import QtQuick
+import Tavrin
+
+// The title over a section of the profile creation form.
+Text {
+    topPadding: 8
+    textFormat: Text.PlainText
+    color: AppTheme.cream
+    font: AppTypography.titleMedium.withWeight(700).font
+}
