@@ -125,6 +125,7 @@ FocusScope {
 
             // The TV header: the back chip and the title.
             Row {
+                anchors.left: parent.left
                 visible: screen.tv
                 spacing: 20
 

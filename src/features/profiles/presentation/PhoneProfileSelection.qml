@@ -33,6 +33,7 @@ FocusScope {
         spacing: 8
 
         WhosWatchingTitle {
+            anchors.left: parent.left
             size: 30
         }
 

@@ -3,6 +3,7 @@ import Tavrin
 
 // The title over a section of the profile creation form.
 Text {
+    width: parent ? parent.width : implicitWidth
     topPadding: 8
     textFormat: Text.PlainText
     color: AppTheme.cream

@@ -42,11 +42,13 @@ TvFocusControl {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: Messages.tr.text("addProfile")
                 textFormat: Text.PlainText
                 color: AppTheme.cream
-                font: AppTypography.titleMedium.withWeight(700).withSize(20).font
+                font: AppTypography.titleMedium.withWeight(700).withSize(18).font
             }
         }
     }

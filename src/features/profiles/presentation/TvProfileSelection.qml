@@ -86,6 +86,7 @@ FocusScope {
             spacing: 12
 
             WhosWatchingTitle {
+                anchors.left: parent.left
                 emphasised: true
                 size: 44
             }

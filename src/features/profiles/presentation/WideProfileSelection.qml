@@ -69,6 +69,7 @@ FocusScope {
                 spacing: 8
 
                 WhosWatchingTitle {
+                    anchors.left: parent.left
                     emphasised: true
                 }
 
