@@ -5,8 +5,8 @@
 // the router stands on "/profiles"; the page drawn in a window of a layout tier.
 
 #include "app/app_root.h"
-#include "features/auth/auth_fixture.h"
 #include "core/router/app_router.h"
+#include "features/auth/auth_fixture.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "linux_platform_services.h"
 #include "profile_json.h"
@@ -17,9 +17,9 @@
 
 #include <QJsonArray>
 #include <QQuickItem>
-#include <QtQuickTest/quicktest.h>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <memory>
 #include <optional>
 
