@@ -97,6 +97,44 @@ private slots:
         QCOMPARE(f.cloud.count("POST", "/profiles/p3/verify-pin"), 0);
     }
 
+    void theKeyboardReachesACardAndEnterChoosesIt()
+    {
+        ProfilePagesFixture f(family());
+        QVERIFY(f.show(GalleryTier::Wide));
+        QTRY_VERIFY(card(f, "Dana Smith"));
+        for (int presses = 0; presses < 6 && f.focusedName() != QString("profileCard"); ++presses) {
+            f.key(Qt::Key_Tab);
+        }
+        QCOMPARE(f.focusedName(), QString("profileCard"));
+        QVERIFY(card(f, "Dana Smith")->hasActiveFocus());
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(f.location(), QString("/home"));
+        QCOMPARE(f.store.value("profile_id"), std::optional<QString>("p1"));
+    }
+
+    void pullingTheGridDownReloadsThroughTheSpinner()
+    {
+        ProfilePagesFixture f(family());
+        QVERIFY(f.show(GalleryTier::Phone));
+        QTRY_VERIFY(card(f, "Mia"));
+        f.cloud.hold("GET", "/profiles");
+        f.settle();
+        QQuickItem* grid = f.visible("profileGrid");
+        QVERIFY(grid);
+        QPoint point = grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint();
+        QTest::mousePress(f.window(), Qt::LeftButton, {}, point);
+        for (int step = 0; step < 20; ++step) {
+            point.ry() += 15;
+            QTest::mouseMove(f.window(), point, 16);
+        }
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, point, 16);
+        QTRY_VERIFY(f.visible("profilesSpinner"));
+        QTRY_COMPARE(f.cloud.heldCount(), 1);
+        f.cloud.answerAllHeld(FakeResponse::json(family()));
+        QTRY_VERIFY(card(f, "Mia"));
+        QVERIFY(!f.visible("profilesSpinner"));
+    }
+
     void aWrongPinKeepsThePromptOpenWithItsErrorAndSelectsNothing()
     {
         ProfilePagesFixture f(family());
