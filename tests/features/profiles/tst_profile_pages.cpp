@@ -238,6 +238,29 @@ private slots:
         QVERIFY(!f.visible("profilesSpinner"));
     }
 
+    void deletingAProfileWithAPinAsksForItFirstAndNeverSelectsIt()
+    {
+        ProfilePagesFixture f(family());
+        f.cloud.on("POST", "/profiles/p2/verify-pin", FakeResponse::json(QJsonObject{{"valid", true}}));
+        f.cloud.on("DELETE", "/profiles/p2", FakeResponse::empty(204));
+        QVERIFY(f.show(GalleryTier::Wide));
+        QTRY_VERIFY(card(f, "Leo"));
+        f.click(itemsNamed(f.window(), "profileMenuButton").value(1));
+        QTRY_VERIFY(f.visible("profileMenuDelete"));
+        f.click(f.visible("profileMenuDelete"));
+        QTRY_VERIFY(f.visible("dialogConfirm"));
+        f.click(f.visible("dialogConfirm"));
+        QTRY_COMPARE(f.focusedName(), QString("pinFieldInput"));
+        QCOMPARE(f.cloud.count("DELETE", "/profiles/p2"), 0);
+        f.type("2468");
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(text(f.item("noticeText")), en().profileRemoved("Leo"));
+        QCOMPARE(onlyBody(f, "POST", "/profiles/p2/verify-pin"), QJsonObject({{"pin", "2468"}}));
+        QCOMPARE(f.cloud.count("DELETE", "/profiles/p2"), 1);
+        QCOMPARE(f.location(), QString("/profiles"));
+        QVERIFY(!f.store.contains("profile_id"));
+    }
+
     void aRefusedDeleteShowsTheCloudsMessageAndKeepsTheList()
     {
         ProfilePagesFixture f(QJsonArray{profileJson("p1", "Dana"), profileJson("p3", "Mia")});
