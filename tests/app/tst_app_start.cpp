@@ -23,19 +23,29 @@ using namespace tavrin::test;
 
 namespace {
 
+// The route name of the visible route page under `item` (built or still a placeholder).
+QString visibleRouteName(QQuickItem* item)
+{
+    if (!item->isVisible()) {
+        return {};
+    }
+    const QString name = item->property("routeName").toString();
+    if (!name.isEmpty()) {
+        return name;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (const QString found = visibleRouteName(child); !found.isEmpty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
 // The route name of the page the viewer sees.
 QString visiblePageName(QQmlApplicationEngine& engine)
 {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window) {
-        return {};
-    }
-    for (QQuickItem* page : itemsNamed(window, QStringLiteral("placeholderPage"))) {
-        if (page->isVisible()) {
-            return page->property("routeName").toString();
-        }
-    }
-    return {};
+    return window ? visibleRouteName(window->contentItem()) : QString();
 }
 
 struct RunningApp {

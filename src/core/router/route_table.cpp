@@ -110,7 +110,7 @@ const RouteTable& RouteTable::app()
         topRoute("forgotPassword", "/forgot-password"),
         topRoute("resetPassword", "/reset-password"),
         topRoute("tvPair", "/tv-pair"),
-        topRoute("profileSelection", "/profiles"),
+        topRoute("profileSelection", "/profiles", "features/profiles/presentation/ProfileSelectionScreen.qml"),
         topRoute("serverConnection", "/connect-server"),
         topRoute("serverCodeEntry", "/connect-server-code"),
         topRoute("serverManualEntry", "/connect-server-manual"),

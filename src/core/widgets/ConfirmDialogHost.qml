@@ -122,7 +122,9 @@ Popup {
                 Layout.topMargin: 8
                 spacing: 12
 
+                // A notice with one button (OK) has no cancel label.
                 Item {
+                    visible: Dialogs.cancelLabel.length > 0
                     implicitWidth: host.tvLayout ? tvCancel.implicitWidth : phoneCancel.implicitWidth
                     implicitHeight: host.tvLayout ? tvCancel.implicitHeight : phoneCancel.implicitHeight
 

@@ -15,6 +15,8 @@ Column {
     property bool submitEnabled: true
     property string placeholder: "—"
     property string submitIcon: "check"
+    // Shows a dot for each digit (a PIN) instead of the digits.
+    property bool masked: false
     readonly property string value: keypad.target ? keypad.target.text : ""
 
     signal submitted
@@ -40,7 +42,7 @@ Column {
 
             objectName: "keypadText"
             anchors.centerIn: parent
-            text: keypad.value.length > 0 ? keypad.value : keypad.placeholder
+            text: keypad.value.length === 0 ? keypad.placeholder : (keypad.masked ? "•".repeat(keypad.value.length) : keypad.value)
             textFormat: Text.PlainText
             color: keypad.value.length > 0 ? AppTheme.cream : AppTheme.dim
             font.pixelSize: AppTypography.displaySmall.size

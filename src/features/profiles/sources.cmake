@@ -32,3 +32,28 @@ tavrin_sources(
     presentation/cubit/profile_selection_cubit.cpp
     presentation/cubit/profile_selection_state.h
 )
+tavrin_qml(
+    presentation/AddProfileCard.qml
+    presentation/AvatarPicker.qml
+    presentation/BrandHalo.qml
+    presentation/CreateProfileScreen.qml
+    presentation/KidsPill.qml
+    presentation/OptionPanel.qml
+    presentation/PhoneProfileSelection.qml
+    presentation/ProfileAvatar.qml
+    presentation/ProfileCard.qml
+    presentation/ProfileGrid.qml
+    presentation/ProfilePinDialog.qml
+    presentation/ProfileSelectionScreen.qml
+    presentation/ProfileStateArea.qml
+    presentation/ProfilesMessage.qml
+    presentation/SectionTitle.qml
+    presentation/SignOutTextButton.qml
+    presentation/TvAddProfileCard.qml
+    presentation/TvProfileCard.qml
+    presentation/TvProfilePanel.qml
+    presentation/TvProfileSelection.qml
+    presentation/TvSignOutButton.qml
+    presentation/WhosWatchingTitle.qml
+    presentation/WideProfileSelection.qml
+)

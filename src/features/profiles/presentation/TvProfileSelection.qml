@@ -1,0 +1,173 @@
+import QtQuick
+import Tavrin
+
+// The TV layout of the selection page: the small brand halo on two fifths of the
+// width, a thin line, and the pane: the title and one row of profile cards (the first
+// focused) ending with the add card, with the sign-out control below. A failed load
+// and an empty list show a message with its one action instead.
+FocusScope {
+    id: layout
+
+    required property ProfileSelectionCubit selection
+    readonly property int status: layout.selection.state.status
+
+    signal chosen(string profileId)
+    signal createRequested
+    signal signOutRequested
+
+    BrandHalo {
+        id: halo
+
+        compact: true
+        anchors.verticalCenter: parent.verticalCenter
+        x: (layout.LayoutMirroring.enabled ? layout.width * 3 / 5 : 0) + (layout.width * 2 / 5 - width) / 2
+    }
+
+    Rectangle {
+        x: layout.LayoutMirroring.enabled ? layout.width * 3 / 5 : layout.width * 2 / 5
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 64
+        width: 1
+        color: AppTheme.divider
+    }
+
+    Item {
+        id: pane
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 48
+        width: layout.width * 3 / 5 - 96
+
+        Spinner {
+            objectName: "profilesSpinner"
+            anchors.centerIn: parent
+            size: 48
+            visible: layout.status === ProfileSelectionStatus.Loading
+        }
+
+        ProfilesMessage {
+            id: errorMessage
+
+            objectName: "profilesError"
+            anchors.centerIn: parent
+            visible: layout.status === ProfileSelectionStatus.Error
+            title: Messages.tr.text("failedToLoadProfiles")
+            body: errorMessage.visible ? Messages.tr.format("resolveProfileError", [layout.selection.state.message]) : ""
+            actionLabel: Messages.tr.text("tryAgain")
+            onVisibleChanged: {
+                if (errorMessage.visible)
+                    errorMessage.takeFocus();
+            }
+            onActionChosen: layout.selection.loadProfiles()
+        }
+
+        ProfilesMessage {
+            id: emptyMessage
+
+            objectName: "profilesEmpty"
+            anchors.centerIn: parent
+            visible: layout.status === ProfileSelectionStatus.Loaded && layout.selection.profiles.count === 0
+            title: Messages.tr.text("createFirstProfile")
+            body: Messages.tr.text("createFirstProfileBody")
+            actionLabel: Messages.tr.text("createProfileAction")
+            onVisibleChanged: {
+                if (emptyMessage.visible)
+                    emptyMessage.takeFocus();
+            }
+            onActionChosen: layout.createRequested()
+        }
+
+        Column {
+            anchors.fill: parent
+            visible: layout.status === ProfileSelectionStatus.Loaded && layout.selection.profiles.count > 0
+            spacing: 12
+
+            WhosWatchingTitle {
+                anchors.left: parent.left
+                emphasised: true
+                size: 44
+            }
+
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: Messages.tr.text("selectYourProfileToContinue")
+                textFormat: Text.PlainText
+                color: AppTheme.mutedGold
+                font: AppTypography.bodyLarge.withSize(22).font
+            }
+
+            Item {
+                width: parent.width
+                height: parent.height - y - signOut.height - 24
+
+                // The row scrolls sideways to keep the focused card in view.
+                Flickable {
+                    id: row
+
+                    objectName: "tvProfileRow"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, cards.width)
+                    height: cards.height
+                    contentWidth: cards.width
+                    contentHeight: cards.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: cards.width > row.width
+
+                    function reveal(card) {
+                        const left = card.x - 24;
+                        const right = card.x + card.width + 24;
+                        if (left < row.contentX)
+                            row.contentX = Math.max(0, left);
+                        else if (right > row.contentX + row.width)
+                            row.contentX = Math.min(cards.width - row.width, right - row.width);
+                    }
+
+                    Row {
+                        id: cards
+
+                        topPadding: 12
+                        bottomPadding: 12
+                        leftPadding: 8
+                        rightPadding: 8
+                        spacing: 16
+
+                        Repeater {
+                            model: layout.selection.profiles
+
+                            delegate: TvProfileCard {}
+
+                            onItemAdded: (index, item) => {
+                                item.chosen.connect(layout.chosen);
+                                item.focusChange.connect(focused => {
+                                    if (focused)
+                                        row.reveal(item);
+                                });
+                            }
+                        }
+
+                        TvAddProfileCard {
+                            id: addCard
+
+                            onChosen: layout.createRequested()
+                            onFocusChange: focused => {
+                                if (focused)
+                                    row.reveal(addCard);
+                            }
+                        }
+                    }
+                }
+            }
+
+            TvSignOutButton {
+                id: signOut
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                onActivated: layout.signOutRequested()
+            }
+        }
+    }
+}
