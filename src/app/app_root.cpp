@@ -19,7 +19,10 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
+#include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/app_update_listener.h"
+#include "core/widgets/app_update_prompt.h"
 #include "core/widgets/image_bytes_fetcher.h"
 #include "core/widgets/remote_image.h"
 #include "features/auth/data/auth_repository.h"
@@ -205,6 +208,18 @@ void AppRoot::offerToQml()
     m_appRouter->start();
 }
 
+void AppRoot::listenForUpdates()
+{
+    if (m_appUpdateListener || m_disposed) {
+        return;
+    }
+    m_appUpdateListener = std::make_unique<AppUpdateListener>(
+        [service = m_appUpdateService.get()] { return service->checkForUpdate(); },
+        [router = m_appRouter.get()] { return router->location(); },
+        [](AppUpdateInfo info) { return AppUpdatePrompt::instance().show(std::move(info)); }, Delay::real());
+    m_appUpdateListener->scheduleCheck();
+}
+
 void AppRoot::handleLocaleChanged()
 {
     const std::optional<QString> code = m_localeController->languageCode();
@@ -224,6 +239,9 @@ void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
     }
     m_wasInBackground = false;
     m_playlistsCubit->evaluateCatalogAutoRefreshDue();
+    if (m_appUpdateListener) {
+        m_appUpdateListener->resumed();
+    }
 }
 
 void AppRoot::dispose()
@@ -232,6 +250,9 @@ void AppRoot::dispose()
         return;
     }
     m_disposed = true;
+    if (m_appUpdateListener) {
+        m_appUpdateListener->unmount();
+    }
     disconnect(qGuiApp, nullptr, this, nullptr);
     disconnect(m_localeController.get(), nullptr, this, nullptr);
     m_playlistsCubit->close();

@@ -29,6 +29,7 @@ class UserSettingsRepository;
 class AppUpdateService;
 class TmdbArtworkService;
 class ImageBytesFetcher;
+class AppUpdateListener;
 
 // The service graph: every app-wide service, repository, notifier and state holder,
 // built once in a fixed order, owned here for the whole run, offered to QML by type,
@@ -74,6 +75,9 @@ public:
     // Offers the graph's objects to pages by type (and the view-facing ones to QML as
     // singletons), then starts the router. The offers are withdrawn when the graph goes.
     void offerToQml();
+    // Starts the automatic update check (the main window is up) and repeats it on each
+    // return to the foreground until the update dialog was shown once.
+    void listenForUpdates();
     // Closes the state holders and the REST client; the graph stays allocated until destroyed.
     void dispose();
 
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<PlaylistsCubit> m_playlistsCubit;
     std::unique_ptr<HomeExperienceCubit> m_homeExperienceCubit;
     std::unique_ptr<AppUpdateService> m_appUpdateService;
+    std::unique_ptr<AppUpdateListener> m_appUpdateListener;
     std::unique_ptr<TvPairingService> m_tvPairingService;
     std::unique_ptr<DeviceRepository> m_deviceRepository;
     std::unique_ptr<TmdbArtworkService> m_tmdbArtworkService;
