@@ -46,8 +46,7 @@ public:
 inline QJsonObject playlistRecord(const QString& id, const QString& name, bool active)
 {
     return {{"id", id}, {"name", name}, {"sourceType", "m3u"}, {"serverUrl", "https://" + id + ".panel.example"},
-        {"hasUsername", false}, {"hasPassword", false}, {"isActive", active},
-        {"createdAt", "2024-01-01T00:00:00Z"}};
+        {"hasUsername", false}, {"hasPassword", false}, {"isActive", active}, {"createdAt", "2024-01-01T00:00:00Z"}};
 }
 
 struct SignedInShell {

@@ -13,8 +13,8 @@
 #include "support/fake_platform_services.h"
 
 #include <QJsonObject>
-#include <functional>
 #include <QTest>
+#include <functional>
 
 Q_DECLARE_METATYPE(tavrin::test::FakeResponse)
 
@@ -255,8 +255,8 @@ private slots:
         QTest::addColumn<bool>("dialog");
         const AppLocalizations& en = AppLocalizations::inEnglish();
         QTest::newRow("check fails") << FakeResponse::empty(404) << en.text("appUpdateCheckFailed") << false;
-        QTest::newRow("latest installed") << FakeResponse::json(release(false))
-                                          << QString("You already have the latest version (1.4.0).") << false;
+        QTest::newRow("latest installed")
+            << FakeResponse::json(release(false)) << QString("You already have the latest version (1.4.0).") << false;
         QTest::newRow("update available") << FakeResponse::json(release(true)) << QString() << true;
     }
 
