@@ -6,10 +6,11 @@
 
 #include "app/app_root.h"
 #include "core/router/app_router.h"
-#include "core/services/confirm_dialogs.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
+#include "core/widgets/notice_service.h"
+#include "core/widgets/viewer_prompts.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/parental/parental_pin_prompt.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
@@ -24,13 +25,21 @@
 
 namespace tavrin::test {
 
-// Answers every confirmation with `answer` and records the titles asked.
-class RecordingConfirmDialogs final : public ConfirmDialogs {
+// Answers every confirmation with `answer` and records the titles asked; notices go
+// to the window's notice bar.
+class RecordingConfirmations final : public ViewerPrompts {
 public:
+    NoticeService* notices = nullptr;
     std::optional<bool> answer = false;
     QStringList titles;
 
-    QCoro::Task<std::optional<bool>> showTvConfirmDialog(ConfirmDialogRequest request) override
+    void showNotice(const QString& text, NoticeTone tone) override
+    {
+        if (notices) {
+            notices->show(text, tone);
+        }
+    }
+    QCoro::Task<std::optional<bool>> confirm(ConfirmRequest request) override
     {
         titles.append(request.title);
         co_return answer;
@@ -54,7 +63,7 @@ struct SignedInShell {
     MemorySecureStore store;
     SecureStorageService layoutStorage{store};
     QJsonArray playlists{playlistRecord("p1", "Home IPTV", true), playlistRecord("p2", "Sports", false)};
-    RecordingConfirmDialogs dialogs;
+    RecordingConfirmations dialogs;
     UnlockingPinPrompt pin;
     std::unique_ptr<AppRoot> root;
 
@@ -89,7 +98,8 @@ struct SignedInShell {
 
         root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
         root->offerToQml();
-        ServiceOffer<ConfirmDialogs>::set(&dialogs);
+        dialogs.notices = &root->noticeService();
+        ServiceOffer<ViewerPrompts>::set(&dialogs);
         ServiceOffer<ParentalPinPrompt>::set(&pin);
         await(root->authCubit().checkAuthStatusAsync());
         root->router().go("/home");
@@ -99,7 +109,7 @@ struct SignedInShell {
 
     ~SignedInShell()
     {
-        ServiceOffer<ConfirmDialogs>::set(nullptr);
+        ServiceOffer<ViewerPrompts>::set(nullptr);
         ServiceOffer<ParentalPinPrompt>::set(nullptr);
         root->dispose();
         root.reset();

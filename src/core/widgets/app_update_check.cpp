@@ -5,19 +5,27 @@
 #include "core/widgets/app_update_prompt.h"
 #include "core/widgets/notice_service.h"
 
+#include <QPointer>
+
 QCoro::Task<> showAppUpdateCheckDialog(AppUpdateService& service, AppUpdatePrompt& prompt, NoticeService& notices,
     AppLocalizations texts, AwaitGuard::Ticket mounted)
 {
+    // The spinner closes however the check ends, as long as the prompt is there.
+    const QPointer<AppUpdatePrompt> spinner(&prompt);
     prompt.setChecking(true);
     std::optional<AppUpdateInfo> answer;
     try {
         answer = co_await service.checkForUpdate();
     } catch (...) {
-        prompt.setChecking(false);
+        if (spinner) {
+            spinner->setChecking(false);
+        }
         throw;
     }
-    prompt.setChecking(false);
-    if (!mounted.ownerAlive()) {
+    if (spinner) {
+        spinner->setChecking(false);
+    }
+    if (!mounted.ownerAlive() || !spinner) {
         co_return;
     }
     if (!answer) {

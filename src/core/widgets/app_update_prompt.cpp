@@ -10,8 +10,6 @@
 #include "core/widgets/notice_service.h"
 #include "core/widgets/widgets_logging.h"
 
-#include <QCoreApplication>
-#include <QJSEngine>
 #include <coroutine>
 
 AppUpdatePrompt::AppUpdatePrompt(QObject* parent, Launcher launcher)
@@ -30,18 +28,6 @@ AppUpdatePrompt::~AppUpdatePrompt()
             pending->onClosed();
         }
     }
-}
-
-AppUpdatePrompt& AppUpdatePrompt::instance()
-{
-    static AppUpdatePrompt* prompt = new AppUpdatePrompt(qApp);
-    return *prompt;
-}
-
-AppUpdatePrompt* AppUpdatePrompt::create(QQmlEngine*, QJSEngine*)
-{
-    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-    return &instance();
 }
 
 namespace {
@@ -86,7 +72,7 @@ void AppUpdatePrompt::checkForUpdates()
     AwaitGuard::Ticket alive = m_alive.ticket();
     runDetached(lcWidgets, "the update check", [this, texts = std::move(texts), alive]() {
         return showAppUpdateCheckDialog(
-            ServiceOffer<AppUpdateService>::get(), *this, NoticeService::instance(), texts, alive);
+            ServiceOffer<AppUpdateService>::get(), *this, ServiceOffer<NoticeService>::get(), texts, alive);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/services/app_update_info.h"
 #include "core/state/await_guard.h"
+#include "core/state/qml_singleton_instance.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -11,15 +12,12 @@
 #include <functional>
 #include <memory>
 
-class QJSEngine;
-class QQmlEngine;
-
 // The update dialog and the spinner of the manual update check, readable from QML as
 // `AppUpdatePrompt`; the dialog host of the root window draws them. `show` completes
 // when the dialog closes. A required update's dialog cannot be dismissed and stays open
 // after "Download update"; an available one closes on "Later", on dismissal or after
 // the download was handed to the browser. Dialogs asked for while one is open wait
-// their turn.
+// their turn. The service graph owns the instance.
 class AppUpdatePrompt : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppUpdatePrompt)
@@ -36,12 +34,14 @@ public:
     // Opens an outside address; false when it was refused or could not be opened.
     using Launcher = std::function<bool(const QUrl&)>;
 
-    // Not default-constructible, so QML takes the shared instance from `create`.
+    // Not default-constructible, so QML takes the graph's instance from `create`.
     explicit AppUpdatePrompt(QObject* parent, Launcher launcher = {});
     ~AppUpdatePrompt() override;
 
-    static AppUpdatePrompt& instance();
-    static AppUpdatePrompt* create(QQmlEngine*, QJSEngine*);
+    static AppUpdatePrompt* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlSingletonInstance<AppUpdatePrompt>::create(qml, js);
+    }
 
     QCoro::Task<> show(AppUpdateInfo info);
     // The spinner of the manual check, which nothing but its own end closes.

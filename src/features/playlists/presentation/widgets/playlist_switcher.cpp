@@ -3,7 +3,6 @@
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
-#include "core/widgets/notice_service.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 
@@ -99,13 +98,8 @@ QCoro::Task<> PlaylistSwitcher::chooseAsync(QString playlistId)
         }
         if (failure) {
             if (m_open) {
-                const QString text = AppLocalizations::of(this).resolvePlaylistError(playlistFailureText(failure));
-                // The app-wide notice bar serves where the pages' prompts are not offered.
-                if (m_services.prompts) {
-                    m_services.notify(text, NoticeTone::Failure);
-                } else {
-                    NoticeService::instance().show(text);
-                }
+                m_services.notify(
+                    AppLocalizations::of(this).resolvePlaylistError(playlistFailureText(failure)), NoticeTone::Failure);
             }
             co_return;
         }
