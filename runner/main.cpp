@@ -1,4 +1,5 @@
 #include "app/app_main.h"
+#include "first_frame_probe.h"
 #include "linux_platform_services.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 
     // The host's services must be in place before any app code asks for them.
     registerLinuxPlatformServices();
+    FirstFrameProbe::installIfAsked();
 
     return tavrin::runApplication(app);
 }

@@ -35,5 +35,7 @@ Window {
 
     ConfirmDialogHost {}
 
+    AppUpdateDialogHost {}
+
     NoticeHost {}
 }

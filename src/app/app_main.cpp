@@ -57,6 +57,7 @@ int runApplication(QGuiApplication& app, AppRoot::Options options)
     if (engine.rootObjects().isEmpty()) {
         return 1;
     }
+    root.listenForUpdates();
     const int result = QGuiApplication::exec();
     root.dispose();
     Q_UNUSED(app);

@@ -19,7 +19,10 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
+#include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/app_update_listener.h"
+#include "core/widgets/app_update_prompt.h"
 #include "core/widgets/dialog_service.h"
 #include "core/widgets/image_bytes_fetcher.h"
 #include "core/widgets/notice_service.h"
@@ -175,6 +178,7 @@ void AppRoot::initializeDependencies(const Options& options)
     m_dialogService = std::make_unique<DialogService>(nullptr);
     m_noticeService = std::make_unique<NoticeService>(nullptr);
     m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);
+    m_appUpdatePrompt = std::make_unique<AppUpdatePrompt>(nullptr);
 
     m_shellMetrics = std::make_unique<AppShellMetrics>(nullptr);
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
@@ -216,7 +220,21 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<Messages>::set(m_messages.get());
     QmlSingletonInstance<DialogService>::set(m_dialogService.get());
     QmlSingletonInstance<NoticeService>::set(m_noticeService.get());
+    QmlSingletonInstance<AppUpdatePrompt>::set(m_appUpdatePrompt.get());
     m_appRouter->start();
+}
+
+void AppRoot::listenForUpdates()
+{
+    if (m_appUpdateListener || m_disposed) {
+        return;
+    }
+    m_appUpdateListener = std::make_unique<AppUpdateListener>(
+        [service = m_appUpdateService.get()] { return service->checkForUpdate(); },
+        [router = m_appRouter.get()] { return router->location(); },
+        [prompt = m_appUpdatePrompt.get()](AppUpdateInfo info) { return prompt->show(std::move(info)); },
+        Delay::real());
+    m_appUpdateListener->scheduleCheck();
 }
 
 void AppRoot::handleLocaleChanged()
@@ -238,6 +256,9 @@ void AppRoot::handleApplicationStateChanged(Qt::ApplicationState state)
     }
     m_wasInBackground = false;
     m_playlistsCubit->evaluateCatalogAutoRefreshDue();
+    if (m_appUpdateListener) {
+        m_appUpdateListener->resumed();
+    }
 }
 
 void AppRoot::dispose()
@@ -246,6 +267,9 @@ void AppRoot::dispose()
         return;
     }
     m_disposed = true;
+    if (m_appUpdateListener) {
+        m_appUpdateListener->unmount();
+    }
     disconnect(qGuiApp, nullptr, this, nullptr);
     disconnect(m_localeController.get(), nullptr, this, nullptr);
     m_playlistsCubit->close();

@@ -29,6 +29,8 @@ class UserSettingsRepository;
 class AppUpdateService;
 class TmdbArtworkService;
 class ImageBytesFetcher;
+class AppUpdateListener;
+class AppUpdatePrompt;
 class DialogService;
 class NoticeService;
 class ViewerPrompts;
@@ -82,6 +84,9 @@ public:
     // Offers the graph's objects to pages by type (and the view-facing ones to QML as
     // singletons), then starts the router. The offers are withdrawn when the graph goes.
     void offerToQml();
+    // Starts the automatic update check (the main window is up) and repeats it on each
+    // return to the foreground until the update dialog was shown once.
+    void listenForUpdates();
     // Closes the state holders and the REST client; the graph stays allocated until destroyed.
     void dispose();
 
@@ -97,6 +102,7 @@ public:
     Messages& messages() const { return *m_messages; }
     DialogService& dialogService() const { return *m_dialogService; }
     NoticeService& noticeService() const { return *m_noticeService; }
+    AppUpdatePrompt& appUpdatePrompt() const { return *m_appUpdatePrompt; }
 
 private:
     void initializeDependencies(const Options& options);
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<PlaylistsCubit> m_playlistsCubit;
     std::unique_ptr<HomeExperienceCubit> m_homeExperienceCubit;
     std::unique_ptr<AppUpdateService> m_appUpdateService;
+    std::unique_ptr<AppUpdateListener> m_appUpdateListener;
     std::unique_ptr<TvPairingService> m_tvPairingService;
     std::unique_ptr<DeviceRepository> m_deviceRepository;
     std::unique_ptr<TmdbArtworkService> m_tmdbArtworkService;
@@ -133,6 +140,8 @@ private:
     std::unique_ptr<DialogService> m_dialogService;
     std::unique_ptr<NoticeService> m_noticeService;
     std::unique_ptr<WindowPrompts> m_windowPrompts;
+    // Goes before the notice service it reports through.
+    std::unique_ptr<AppUpdatePrompt> m_appUpdatePrompt;
     bool m_disposed = false;
     bool m_wasInBackground = false;
 };

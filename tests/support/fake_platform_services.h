@@ -5,6 +5,8 @@
 #include "core/platform/platform_services.h"
 
 #include <QList>
+#include <QUrl>
+#include <stdexcept>
 
 namespace tavrin::test {
 
@@ -18,6 +20,21 @@ public:
 
     bool awake = false;
     QList<bool> requests;
+};
+
+// Remembers every address it was asked to open; `failing` makes it throw instead.
+class RecordingUrlLauncher final : public UrlLauncher {
+public:
+    bool openExternal(const QUrl& url) override
+    {
+        if (failing) {
+            throw std::runtime_error("no browser");
+        }
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+    bool failing = false;
 };
 
 class MemoryClipboard final : public ClipboardService {

@@ -6,6 +6,20 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+namespace {
+
+bool insidePopup(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TvKeyListener::TvKeyListener(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -58,6 +72,10 @@ bool TvKeyListener::eventFilter(QObject* watched, QEvent* event)
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat() || !TvRemoteKeys::isBackKey(key->key())) {
+        return false;
+    }
+    // An open popup (a sheet, a dialog) closes on Back itself, never the page beneath.
+    if (m_listening && insidePopup(m_listening->activeFocusItem())) {
         return false;
     }
     auto* navigator = qobject_cast<BackNavigator*>(m_router.data());

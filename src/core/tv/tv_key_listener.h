@@ -9,7 +9,8 @@ class QQuickWindow;
 // The back keys of the TV layout: while active, Escape and Back pressed anywhere in
 // the window pop the router's top page when it can pop one, before any control sees
 // the key. With nothing to pop the key goes on to the controls as usual; held keys
-// (repeats) never pop. The router is any object implementing BackNavigator.
+// (repeats) never pop, and while the focus is inside an open popup the popup has them. The router is any object
+// implementing BackNavigator.
 class TvKeyListener : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -19,6 +19,11 @@ Item {
 
     signal chosen
 
+    // Puts the focus on the chip's control (a dialog's first focus).
+    function takeFocus() {
+        control.forceActiveFocus();
+    }
+
     implicitWidth: control.implicitWidth
     implicitHeight: control.implicitHeight
     opacity: chip.usable ? 1 : 0.5

@@ -1,4 +1,7 @@
 tavrin_sources(
+    app_update_check.h app_update_check.cpp
+    app_update_listener.h app_update_listener.cpp
+    app_update_prompt.h app_update_prompt.cpp
     dialog_service.h dialog_service.cpp
     focus_reveal.h focus_reveal.cpp
     gradient_box.h gradient_box.cpp
@@ -20,6 +23,7 @@ tavrin_sources(
 )
 tavrin_qml(
     AdaptiveActionChip.qml
+    AppUpdateDialogHost.qml
     AdaptiveChipGroup.qml
     AdaptiveSettingsRadioRow.qml
     AdaptiveSettingsSwitchRow.qml
@@ -55,8 +59,9 @@ tavrin_qml(
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
-    TavrinTextField.qml
     TavrinTextButton.qml
+    TavrinTextField.qml
+    TopBarIconButton.qml
     TmdbListLeading.qml
     TvActionChip.qml
     TvDialogButton.qml

@@ -28,4 +28,10 @@ tavrin_sources(
     presentation/playlist_source_types_model.h presentation/playlist_source_types_model.cpp
     presentation/playlists_screen_controller.h presentation/playlists_screen_controller.cpp
     presentation/playlist_form_controller.h presentation/playlist_form_controller.cpp
+    presentation/widgets/playlist_switcher.h presentation/widgets/playlist_switcher.cpp
+)
+tavrin_qml(
+    presentation/widgets/ActivePlaylistPill.qml
+    presentation/widgets/PlaylistSwitcherSheet.qml
+    presentation/widgets/PlaylistSwitchRow.qml
 )

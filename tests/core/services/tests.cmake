@@ -3,3 +3,4 @@ tavrin_add_test(NAME core.services.tmdb_artwork_service SOURCES tst_tmdb_artwork
 tavrin_add_test(NAME core.services.app_update_service SOURCES tst_app_update_service.cpp services_cloud_fixture.h)
 tavrin_add_test(NAME core.services.user_settings_repository SOURCES tst_user_settings_repository.cpp services_cloud_fixture.h)
 tavrin_add_test(NAME core.services.device_info_service SOURCES tst_device_info_service.cpp)
+tavrin_add_test(NAME core.services.app_update_prompt SOURCES tst_app_update_prompt.cpp services_cloud_fixture.h)

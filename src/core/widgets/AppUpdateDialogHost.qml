@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrin
+
+// Shows the update dialog of `AppUpdatePrompt` in front of the window, and the spinner
+// of the manual update check. A required update's dialog cannot be dismissed (no tap
+// outside, no Back or Escape) and stays after "Download update"; an available one
+// closes on "Later", Back, Escape, a tap outside or after the download was opened.
+Item {
+    id: host
+
+    anchors.fill: parent
+
+    Popup {
+        id: dialog
+
+        property bool tvLayout: false
+
+        objectName: "appUpdateDialog"
+        anchors.centerIn: parent
+        width: Math.min(dialog.tvLayout ? 640 : 440, (parent ? parent.width : 440) - 48)
+        modal: true
+        focus: true
+        padding: 24
+        closePolicy: AppUpdatePrompt.required ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        function sync() {
+            if (AppUpdatePrompt.open) {
+                dialog.tvLayout = TvMode.isTv;
+                if (!dialog.visible)
+                    dialog.open();
+                download.forceActiveFocus();
+            } else if (dialog.visible) {
+                dialog.close();
+            }
+        }
+
+        onOpened: download.forceActiveFocus()
+        // Closed by Escape or a tap outside (never while the update is required).
+        onClosed: {
+            if (AppUpdatePrompt.open)
+                AppUpdatePrompt.dismiss();
+        }
+        Component.onCompleted: dialog.sync()
+
+        Connections {
+            target: AppUpdatePrompt
+
+            function onCurrentChanged() {
+                dialog.sync();
+            }
+        }
+
+        background: Rectangle {
+            color: AppTheme.surface
+            radius: AppTheme.dialogRadius
+            border.width: 1
+            border.color: AppTheme.outline
+        }
+
+        FocusScope {
+            implicitWidth: column.implicitWidth
+            implicitHeight: column.implicitHeight
+            width: parent ? parent.width : implicitWidth
+            focus: true
+
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
+                    AppUpdatePrompt.dismiss();
+                    event.accepted = true;
+                }
+            }
+
+            ColumnLayout {
+                id: column
+
+                width: parent.width
+                spacing: 16
+
+                Text {
+                    objectName: "appUpdateTitle"
+                    Layout.fillWidth: true
+                    text: Messages.tr.text(AppUpdatePrompt.required ? "appUpdateRequiredTitle" : "appUpdateAvailableTitle")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: AppTheme.cream
+                    font: AppTypography.titleLarge.font
+                }
+
+                TavrinText {
+                    objectName: "appUpdateBody"
+                    Layout.fillWidth: true
+                    text: AppUpdatePrompt.message.length > 0 ? AppUpdatePrompt.message : Messages.tr.format("appUpdateBody", [AppUpdatePrompt.currentVersion, AppUpdatePrompt.latestVersion])
+                    wrapMode: Text.Wrap
+                    color: AppTheme.mutedGold
+                    font: AppTypography.bodyMedium.font
+                }
+
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: 8
+                    spacing: 12
+
+                    Item {
+                        visible: !AppUpdatePrompt.required
+                        implicitWidth: dialog.tvLayout ? tvLater.implicitWidth : later.implicitWidth
+                        implicitHeight: dialog.tvLayout ? tvLater.implicitHeight : later.implicitHeight
+
+                        TvDialogButton {
+                            id: tvLater
+
+                            objectName: "appUpdateLater"
+                            visible: dialog.tvLayout
+                            enabled: dialog.tvLayout && !AppUpdatePrompt.required
+                            label: Messages.tr.text("appUpdateLater")
+                            onActivated: AppUpdatePrompt.later()
+                        }
+
+                        TavrinTextButton {
+                            id: later
+
+                            objectName: "appUpdateLater"
+                            visible: !dialog.tvLayout
+                            enabled: !dialog.tvLayout && !AppUpdatePrompt.required
+                            text: Messages.tr.text("appUpdateLater")
+                            onClicked: AppUpdatePrompt.later()
+                        }
+                    }
+
+                    TavrinPrimaryButton {
+                        id: download
+
+                        objectName: "appUpdateDownload"
+                        label: Messages.tr.text("appUpdateDownload")
+                        icon: "download"
+                        onActivated: AppUpdatePrompt.download()
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        objectName: "appUpdateCheckSpinner"
+        anchors.centerIn: parent
+        visible: AppUpdatePrompt.checking
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        padding: 24
+
+        background: Rectangle {
+            color: AppTheme.surface
+            radius: AppTheme.dialogRadius
+        }
+
+        Spinner {
+            size: 36
+        }
+    }
+}

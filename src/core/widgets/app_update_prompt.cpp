@@ -1,0 +1,123 @@
+#include "core/widgets/app_update_prompt.h"
+
+#include "core/l10n/messages.h"
+#include "core/platform/platform_services.h"
+#include "core/services/app_update_service.h"
+#include "core/state/qml_singleton_instance.h"
+#include "core/state/service_offer.h"
+#include "core/utils/detached_task.h"
+#include "core/widgets/app_update_check.h"
+#include "core/widgets/notice_service.h"
+#include "core/widgets/widgets_logging.h"
+
+#include <coroutine>
+
+AppUpdatePrompt::AppUpdatePrompt(QObject* parent, Launcher launcher)
+    : QObject(parent)
+    , m_launcher(launcher ? std::move(launcher) : Launcher([](const QUrl& url) { return openExternalLink(url); }))
+{ }
+
+AppUpdatePrompt::~AppUpdatePrompt()
+{
+    m_alive.close();
+    // Whoever still waits is released.
+    while (!m_queue.empty()) {
+        const std::shared_ptr<Pending> pending = m_queue.front();
+        m_queue.pop_front();
+        if (pending->onClosed) {
+            pending->onClosed();
+        }
+    }
+}
+
+namespace {
+
+struct ClosedAwaiter {
+    std::function<void()>* onClosed;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        *onClosed = [handle] { handle.resume(); };
+    }
+    void await_resume() const noexcept { }
+};
+
+} // namespace
+
+QCoro::Task<> AppUpdatePrompt::show(AppUpdateInfo info)
+{
+    auto pending = std::make_shared<Pending>();
+    pending->info = std::move(info);
+    m_queue.push_back(pending);
+    if (m_queue.size() == 1) {
+        emit currentChanged();
+    }
+    ClosedAwaiter closed{&pending->onClosed};
+    co_await closed;
+}
+
+void AppUpdatePrompt::setChecking(bool checking)
+{
+    if (m_checking != checking) {
+        m_checking = checking;
+        emit checkingChanged();
+    }
+}
+
+void AppUpdatePrompt::checkForUpdates()
+{
+    const Messages* messages = QmlSingletonInstance<Messages>::get();
+    AppLocalizations texts = messages ? messages->localizations() : AppLocalizations::inEnglish();
+    AwaitGuard::Ticket alive = m_alive.ticket();
+    runDetached(lcWidgets, "the update check", [this, texts = std::move(texts), alive]() {
+        return showAppUpdateCheckDialog(
+            ServiceOffer<AppUpdateService>::get(), *this, ServiceOffer<NoticeService>::get(), texts, alive);
+    });
+}
+
+void AppUpdatePrompt::later()
+{
+    if (isOpen() && !required()) {
+        closeCurrent();
+    }
+}
+
+void AppUpdatePrompt::dismiss()
+{
+    later();
+}
+
+void AppUpdatePrompt::download()
+{
+    if (!isOpen()) {
+        return;
+    }
+    const AppUpdateInfo info = m_queue.front()->info;
+    const QString address = info.downloadUrl.value_or(QString()).trimmed();
+    if (!address.isEmpty()) {
+        try {
+            // A refused or unopenable address is not reported: the dialog goes on as
+            // after a successful launch.
+            if (!m_launcher(QUrl(address))) {
+                qCInfo(lcWidgets) << "the update download address was not opened";
+            }
+        } catch (const std::exception& error) {
+            qCWarning(lcWidgets) << "opening the update download failed:" << error.what();
+            return;
+        }
+    }
+    if (!info.updateRequired) {
+        closeCurrent();
+    }
+}
+
+void AppUpdatePrompt::closeCurrent()
+{
+    const std::shared_ptr<Pending> pending = m_queue.front();
+    m_queue.pop_front();
+    emit currentChanged();
+    if (pending->onClosed) {
+        pending->onClosed();
+    }
+}
