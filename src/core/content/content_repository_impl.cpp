@@ -15,7 +15,6 @@
 
 #include <QCoroFuture>
 #include <QJsonArray>
-#include <QPointer>
 #include <QPromise>
 #include <algorithm>
 #include <array>
@@ -190,15 +189,14 @@ QCoro::Task<QList<Record>> ContentRepositoryImpl::fetchPage(
         query.append({u"sort"_s, *sort});
     }
 
-    QPointer self(this);
-    const quint64 generation = m_previewGeneration;
+    const AwaitGuard::Ticket cacheable = m_previewAnswers.ticket();
     try {
         const ApiResponse response = co_await m_api.get(u"/"_s + Kind::name, query);
         std::optional<QList<Record>> records = cataloguePageRecords<Record>(response);
         if (!records) {
             co_return {};
         }
-        if (previewable && self && generation == m_previewGeneration) {
+        if (previewable && cacheable.live()) {
             m_previewListCache.insert(key, {m_clock.now(), *records});
         }
         co_return std::move(*records);
@@ -243,8 +241,7 @@ QCoro::Task<std::optional<Title>> ContentRepositoryImpl::fetchTitle(QString id, 
         }
     }
 
-    QPointer self(this);
-    const quint64 generation = m_detailGeneration;
+    const AwaitGuard::Ticket cacheable = m_detailAnswers.ticket();
     std::optional<ApiResponse> response;
     try {
         response = co_await m_api.get(Kind::path + encodePathSegment(id));
@@ -265,7 +262,7 @@ QCoro::Task<std::optional<Title>> ContentRepositoryImpl::fetchTitle(QString id, 
         throw MalformedAnswerError(u"The "_s + Kind::label + u" answer is not an object"_s);
     }
     Title title = Title::fromJson(response->data.toObject());
-    if (!bypassCache && self && generation == m_detailGeneration) {
+    if (!bypassCache && cacheable.live()) {
         detailCache<Title>().insert(id, {title, m_clock.now().addSecs(detailLifetime.count())});
     }
     co_return title;
@@ -355,14 +352,14 @@ QCoro::Task<CategoriesBundle> ContentRepositoryImpl::getCategories()
 
 QCoro::Task<> ContentRepositoryImpl::shareCategories(std::shared_ptr<QPromise<CategoriesBundle>> promise)
 {
-    QPointer self(this);
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
     CategoriesBundle bundle;
     try {
         bundle = co_await fetchCategories();
     } catch (...) {
         // fetchCategories answers every failure with the empty bundle already.
     }
-    if (self) {
+    if (alive.live()) {
         m_categoriesInFlight.reset();
     }
     promise->addResult(bundle);
@@ -433,7 +430,7 @@ template <typename Record> QCoro::Task<QList<Record>> ContentRepositoryImpl::fet
     if (profileId.isEmpty()) {
         co_return {};
     }
-    QPointer self(this);
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
     try {
         const ApiQuery query{{u"type"_s, Kind::type}};
         const ApiResponse response
@@ -447,7 +444,7 @@ template <typename Record> QCoro::Task<QList<Record>> ContentRepositoryImpl::fet
                 ids.append(favorite.contentId);
             }
         }
-        if (ids.isEmpty() || !self) {
+        if (ids.isEmpty() || !alive.live()) {
             co_return {};
         }
         const QHash<QString, Record> catalogue
@@ -472,11 +469,10 @@ QCoro::Task<QList<CloudHistoryEntry>> ContentRepositoryImpl::historyForRecentLis
         // As a const value: QCoro 0.8 moves from a non-const lvalue given to co_return.
         co_return std::as_const(*m_historyMemo);
     }
-    QPointer self(this);
-    const quint64 generation = m_historyGeneration;
+    const AwaitGuard::Ticket memorable = m_historyAnswers.ticket();
     try {
         QList<CloudHistoryEntry> history = co_await m_sync.getHistory();
-        if (self && generation == m_historyGeneration) {
+        if (memorable.live()) {
             m_historyMemo = history;
             m_historyMemoAt = m_clock.now();
         }
@@ -489,9 +485,9 @@ QCoro::Task<QList<CloudHistoryEntry>> ContentRepositoryImpl::historyForRecentLis
 
 QCoro::Task<QList<Episode>> ContentRepositoryImpl::getRecentEpisodes()
 {
-    QPointer self(this);
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
     const QList<CloudHistoryEntry> history = co_await historyForRecentLists();
-    if (!self) {
+    if (!alive.live()) {
         co_return {};
     }
     std::vector<QCoro::Task<std::optional<Episode>>> lookups;
@@ -514,9 +510,9 @@ QCoro::Task<QList<Episode>> ContentRepositoryImpl::getRecentEpisodes()
 
 QCoro::Task<QList<Movie>> ContentRepositoryImpl::getRecentMovies()
 {
-    QPointer self(this);
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
     const QList<CloudHistoryEntry> history = co_await historyForRecentLists();
-    if (!self) {
+    if (!alive.live()) {
         co_return {};
     }
     std::vector<QCoro::Task<std::optional<Movie>>> lookups;
@@ -539,7 +535,7 @@ QCoro::Task<QList<Movie>> ContentRepositoryImpl::getRecentMovies()
     }
     const bool someLackCover
         = std::any_of(movies.cbegin(), movies.cend(), [](const Movie& movie) { return isBlank(movie.coverImage); });
-    if (!someLackCover || !self) {
+    if (!someLackCover || !alive.live()) {
         co_return movies;
     }
     const QHash<QString, Movie> catalogue
@@ -555,7 +551,7 @@ QCoro::Task<QList<Movie>> ContentRepositoryImpl::getRecentMovies()
 
 QCoro::Task<QList<Channel>> ContentRepositoryImpl::getRecentChannels()
 {
-    QPointer self(this);
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
     const QList<CloudHistoryEntry> history = co_await historyForRecentLists();
     QStringList ids;
     for (const CloudHistoryEntry& entry : history) {
@@ -563,7 +559,7 @@ QCoro::Task<QList<Channel>> ContentRepositoryImpl::getRecentChannels()
             ids.append(entry.contentId);
         }
     }
-    if (ids.isEmpty() || !self) {
+    if (ids.isEmpty() || !alive.live()) {
         co_return {};
     }
     const QHash<QString, Channel> catalogue
@@ -621,14 +617,14 @@ QCoro::Task<> ContentRepositoryImpl::saveTmdbOverride(QString contentId, QString
 void ContentRepositoryImpl::invalidatePreviewListCache()
 {
     m_previewListCache.clear();
-    ++m_previewGeneration;
+    m_previewAnswers.supersede();
 }
 
 void ContentRepositoryImpl::clearDetailCaches()
 {
     m_movieDetailCache.clear();
     m_seriesDetailCache.clear();
-    ++m_detailGeneration;
+    m_detailAnswers.supersede();
 }
 
 void ContentRepositoryImpl::clearProfileCaches()
@@ -642,5 +638,5 @@ void ContentRepositoryImpl::forgetHistory()
 {
     m_historyMemo.reset();
     m_historyMemoAt = {};
-    ++m_historyGeneration;
+    m_historyAnswers.supersede();
 }

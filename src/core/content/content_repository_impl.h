@@ -2,6 +2,7 @@
 
 #include "core/content/cloud_history_entry.h"
 #include "core/content/content_repository.h"
+#include "core/state/await_guard.h"
 #include "core/utils/clock.h"
 
 #include <QDateTime>
@@ -21,8 +22,9 @@ template <typename T> class QPromise;
 // short list pages for 120 s, movie and series details for 300 s, and the history
 // behind the recent lists for 10 s. Concurrent category requests share one answer.
 //
-// Every cache reset also disowns the answers still on their way, so a request made
-// before a reset never refills the cache after it.
+// Every cache reset also supersedes the answers still on their way, so a request made
+// before a reset never refills the cache after it; and work that outlives the
+// repository (a page closed mid-request) touches none of it.
 class ContentRepositoryImpl final : public QObject, public ContentRepository {
     Q_OBJECT
 
@@ -98,9 +100,12 @@ private:
     std::optional<QFuture<CategoriesBundle>> m_categoriesInFlight;
     std::optional<QList<CloudHistoryEntry>> m_historyMemo;
     QDateTime m_historyMemoAt;
-    // Each grows when its cache is reset; an answer is stored only under the generation
-    // it was asked for.
-    quint64 m_previewGeneration = 0;
-    quint64 m_detailGeneration = 0;
-    quint64 m_historyGeneration = 0;
+    // One per cache, superseded when the cache is reset: an answer is kept only while
+    // the ticket taken when it was asked for is live.
+    AwaitGuard m_previewAnswers;
+    AwaitGuard m_detailAnswers;
+    AwaitGuard m_historyAnswers;
+    // Nothing supersedes it: its tickets only tell work resuming after an await whether
+    // the repository is still there.
+    AwaitGuard m_lifetime;
 };

@@ -1,6 +1,9 @@
 tavrin_sources(
     await_guard.h
     keyed_list_model.h
+    paged_keyed_list_model.h
+    paging_list_model.cpp
+    paging_list_model.h
     qml_singleton_instance.h
     service_offer.h
     state_publisher.h

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 using namespace tavrin::test;
 using namespace std::chrono_literals;
@@ -103,6 +104,7 @@ private slots:
     void historyRemovalsEmptyTheMemo();
     void catalogueResetsLeaveTheOtherCaches();
     void answersFromBeforeAResetAreNotKept();
+    void answersAfterTheRepositoryIsGoneTouchNothing();
     void episodeResolutionPrefersTheRicherReading();
     void tmdbSearchAndOverride();
 };
@@ -790,6 +792,38 @@ void TestContentRepository::answersFromBeforeAResetAreNotKept()
     await(fixture.repository.getMovies(15));
     await(fixture.repository.getSeriesById(u"s1"_s));
     await(fixture.repository.getRecentChannels());
+    QCOMPARE(fixture.cloud.requests().size(), 6);
+}
+
+void TestContentRepository::answersAfterTheRepositoryIsGoneTouchNothing()
+{
+    ContentFixture fixture;
+    auto repository = std::make_unique<ContentRepositoryImpl>(fixture.sync, fixture.api, fixture.clock);
+    for (const QString& path :
+        {u"/movies"_s, u"/series/s1"_s, u"/categories"_s, u"/profiles/p1/favorites"_s, u"/profiles/p1/history"_s}) {
+        fixture.cloud.hold("GET", path);
+    }
+
+    // Six at once: Qt opens at most six connections to one host.
+    auto page = repository->getMovies(15);
+    auto title = repository->getSeriesById(u"s1"_s);
+    auto categories = repository->getCategories();
+    auto favorites = repository->getFavoriteMovies(u"p1"_s);
+    auto recentChannels = repository->getRecentChannels();
+    auto recentMovies = repository->getRecentMovies();
+    QVERIFY(waitUntil([&] { return fixture.cloud.heldCount() == 6; }));
+    repository.reset();
+    const QJsonArray rows{historyRow(u"movie"_s, u"m1"_s), historyRow(u"live"_s, u"c1"_s)};
+    fixture.cloud.answerAllHeld(FakeResponse::json(QJsonObject{{u"data"_s, rows}, {u"id"_s, u"s1"_s}}));
+
+    // What was asked still arrives; what would need the repository (its caches, the
+    // catalogue look-ups behind favorites and recent lists) is left out.
+    QCOMPARE(await(std::move(page)).size(), 2);
+    QCOMPARE(await(std::move(title))->id, u"s1"_s);
+    await(std::move(categories));
+    QVERIFY(await(std::move(favorites)).isEmpty());
+    QVERIFY(await(std::move(recentChannels)).isEmpty());
+    QVERIFY(await(std::move(recentMovies)).isEmpty());
     QCOMPARE(fixture.cloud.requests().size(), 6);
 }
 

@@ -152,6 +152,24 @@ private slots:
         QCOMPARE(m_engines.createdCount(), 2);
     }
 
+    void aNewerAttemptLeavesTheOneItSupersededQuiet()
+    {
+        m_sync.holdResume();
+        auto session = makeSession();
+        auto superseded
+            = session->initialize(kUrl, QStringLiteral("m7"), QStringLiteral("movie"), std::nullopt, std::nullopt);
+        QVERIFY(waitUntil([&] { return !m_sync.resumeLookups.isEmpty(); }, 2s));
+        QVERIFY(start(*session));
+        FakePlaybackEngine* current = m_engines.last();
+
+        m_sync.releaseResume();
+        QCOMPARE(await(std::move(superseded), 2s), false);
+        QCOMPARE(session->player(), current);
+        QCOMPARE(session->lastError(), std::nullopt);
+        QCOMPARE(current->playRequests, 1);
+        QCOMPARE(m_sync.history.size(), 1);
+    }
+
     void aFailedHistoryRecordDoesNotStopPlayback()
     {
         m_sync.historyFails = true;

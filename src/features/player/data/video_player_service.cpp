@@ -51,8 +51,9 @@ QCoro::Task<> seekQuietly(PlaybackEngine* player, PlaybackEngine::Microseconds t
 
 } // namespace
 
-// Progress reports run detached and may finish after the session is gone; what they
-// need lives here, shared with them. The throttle keeps the notifier to one raise per
+// Progress reports run detached and finish even after the session is gone (a last
+// report still counts for home and history), so no guard stops them; what they need
+// lives here, shared with them. The throttle keeps the notifier to one raise per
 // interval for this session.
 struct VideoPlayerService::ProgressReporter {
     PlaybackCloudSync& sync;
@@ -71,13 +72,13 @@ struct VideoPlayerService::ProgressReporter {
         raiseWatchProgress();
     }
 
-    static QCoro::Task<> report(std::shared_ptr<ProgressReporter> self, QString contentId, QString contentType,
+    static QCoro::Task<> report(std::shared_ptr<ProgressReporter> reporter, QString contentId, QString contentType,
         int positionSeconds, int durationSeconds, std::optional<QString> seriesId)
     {
         // A failed report is dropped: the next one carries newer values.
         try {
-            co_await self->sync.updateProgress(contentId, contentType, positionSeconds, durationSeconds, seriesId);
-            self->notifyWatchProgressUpdated();
+            co_await reporter->sync.updateProgress(contentId, contentType, positionSeconds, durationSeconds, seriesId);
+            reporter->notifyWatchProgressUpdated();
         } catch (...) { }
     }
 };
@@ -110,10 +111,9 @@ VideoPlayerService::~VideoPlayerService()
 QCoro::Task<bool> VideoPlayerService::initialize(QString url, std::optional<QString> contentId,
     std::optional<QString> contentType, std::optional<QString> seriesId, std::optional<Microseconds> startPosition)
 {
-    QPointer<VideoPlayerService> self(this);
-    const quint64 attempt = ++m_attempt;
+    const AwaitGuard::Ticket attempt = m_attempts.supersede();
     const auto ensureCurrent = [&] {
-        if (!self || m_attempt != attempt) {
+        if (!attempt.live()) {
             throw AttemptReleased();
         }
     };
@@ -157,12 +157,12 @@ QCoro::Task<bool> VideoPlayerService::initialize(QString url, std::optional<QStr
         co_return true;
     } catch (...) {
         const QString error = describe(std::current_exception());
-        if (!self) {
+        if (!attempt.ownerAlive()) {
             co_return false;
         }
         qCDebug(lcPlayback).noquote() << "Error initializing video player: " + error;
         // A newer attempt owns the session now: leave it alone.
-        if (m_attempt != attempt) {
+        if (!attempt.live()) {
             co_return false;
         }
         setLastError(error);
@@ -281,7 +281,7 @@ void VideoPlayerService::dispose()
         disconnect(subscription);
     }
     m_subscriptions.clear();
-    ++m_attempt;
+    m_attempts.supersede();
     // Nothing can start on a released player: a pending outcome is false.
     finishOutcomeWatches();
     if (m_player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "features/player/domain/playback_engine.h"
 
 #include <QDateTime>
@@ -87,7 +88,8 @@ private:
     std::shared_ptr<ProgressReporter> m_reporter; // outlives the session for a last report in flight
 
     std::unique_ptr<PlaybackEngine> m_player;
-    quint64 m_attempt = 0; // changes with every initialize and dispose
+    // Every initialize and dispose supersedes the attempt before.
+    AwaitGuard m_attempts;
     QTimer m_progressTimer;
     std::optional<QString> m_contentId;
     std::optional<QString> m_contentType;
