@@ -18,3 +18,7 @@ tavrin_add_test(NAME features.player.playback_controller_mpv
     SOURCES tst_playback_controller_mpv.cpp playback_controller_fixture.h)
 tavrin_add_test(NAME features.player.playback_controller_qml
     SOURCES tst_playback_controller_qml.cpp fake_playback_engine.cpp LABELS qml)
+tavrin_add_test(NAME features.player.playback_page
+    SOURCES tst_playback_page.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS qml)
+tavrin_add_test(NAME features.player.playback_gallery
+    SOURCES tst_playback_gallery.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS qml)
