@@ -76,6 +76,7 @@ private slots:
             player.reportTracks({track(PlaybackTrack::Kind::Video, 1, "", true),
                 track(PlaybackTrack::Kind::Audio, 1, "eng", true), track(PlaybackTrack::Kind::Audio, 2, "ara", false),
                 track(PlaybackTrack::Kind::Subtitle, 1, "ara", false)});
+            player.reportDuration(5'400s);
             player.reportPosition(754s);
             if (tier == GalleryTier::Tv) {
                 f.item("playPauseButtonFocus")->forceActiveFocus(Qt::TabFocusReason);

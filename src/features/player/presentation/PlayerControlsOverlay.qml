@@ -22,6 +22,8 @@ Item {
     readonly property PlayerMenus menus: overlay.controller.menus
     readonly property bool menuOpen: speedMenu.open || audioMenu.open || subtitleMenu.open || qualityMenu.open
     readonly property real margin: overlay.tv ? 48 : (overlay.touch ? 12 : 24)
+    // The bottom bar's round buttons; a phone's narrow bar needs them a little smaller.
+    readonly property real barButtonSize: overlay.tv ? 48 : (overlay.touch ? 36 : 40)
 
     signal backRequested
     signal videoSettingsRequested
@@ -310,7 +312,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: overlay.tv ? 12 : 6
+            spacing: overlay.tv ? 12 : (overlay.touch ? 2 : 6)
 
             Item {
                 id: dockSlot
@@ -326,7 +328,7 @@ Item {
             }
 
             TavrinPlaybackTimeIndicator {
-                Layout.leftMargin: 6
+                Layout.leftMargin: overlay.touch ? 0 : 6
                 transport: overlay.transport
                 compact: !overlay.touch
             }
@@ -339,6 +341,7 @@ Item {
                 id: speedMenu
 
                 objectName: "speedMenu"
+                size: overlay.barButtonSize
                 menu: overlay.menus.speedMenu
                 icon: "speed"
                 title: Messages.tr.text("playbackSpeed")
@@ -349,6 +352,7 @@ Item {
                 id: audioMenu
 
                 objectName: "audioMenu"
+                size: overlay.barButtonSize
                 menu: overlay.menus.audioMenu
                 icon: "audiotrack"
                 title: Messages.tr.text("audioTrack")
@@ -359,6 +363,7 @@ Item {
                 id: subtitleMenu
 
                 objectName: "subtitleMenu"
+                size: overlay.barButtonSize
                 menu: overlay.menus.subtitleMenu
                 icon: overlay.menus.subtitlesOff ? "subtitles_off" : "subtitles"
                 title: Messages.tr.text("subtitleTracks")
@@ -369,6 +374,7 @@ Item {
                 id: qualityMenu
 
                 objectName: "qualityMenu"
+                size: overlay.barButtonSize
                 menu: overlay.menus.qualityMenu
                 icon: "high_quality"
                 title: Messages.tr.text("videoQuality")
@@ -379,13 +385,15 @@ Item {
                 objectName: "videoSizeButton"
                 icon: "aspect_ratio"
                 tooltip: Messages.tr.text("playerVideoDisplay")
-                size: overlay.tv ? 48 : 40
-                iconSize: overlay.tv ? 26 : 22
+                size: overlay.barButtonSize
+                iconSize: overlay.barButtonSize * 0.55
                 onActivated: overlay.videoSettingsRequested()
             }
 
             TavrinFullscreenButton {
                 visible: !overlay.tv
+                size: overlay.barButtonSize
+                iconSize: overlay.barButtonSize * 0.55
                 fullScreen: overlay.controller.fullScreen
                 onToggled: overlay.controller.fullScreen = !overlay.controller.fullScreen
             }

@@ -12,6 +12,7 @@ Item {
     required property PlayerMenuModel menu
     property string title
     property string icon
+    property real size: TvMode.isTv ? 48 : 40
     readonly property bool open: popup.opened || picker.opened
 
     signal chosen(string value)
@@ -33,8 +34,8 @@ Item {
         enabled: menuButton.menu.enabled
         icon: menuButton.icon
         tooltip: menuButton.title
-        size: TvMode.isTv ? 48 : 40
-        iconSize: TvMode.isTv ? 26 : 22
+        size: menuButton.size
+        iconSize: menuButton.size * 0.55
         onActivated: TvMode.isTv ? picker.open() : popup.open()
     }
 

@@ -10,8 +10,6 @@ TavrinControlIconButton {
     signal toggled
 
     objectName: "fullscreenButton"
-    size: 40
-    iconSize: 22
     icon: fullscreenButton.fullScreen ? "fullscreen_exit" : "fullscreen"
     tooltip: Messages.tr.text(fullscreenButton.fullScreen ? "exitFullscreen" : "fullscreen")
     onActivated: fullscreenButton.toggled()
