@@ -31,6 +31,7 @@ tavrin_sources(
     presentation/player_transport.h presentation/player_transport.cpp
     presentation/playback_controller.h presentation/playback_controller.cpp
     presentation/playback_key_filter.h presentation/playback_key_filter.cpp
+    presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
     presentation/player_chrome.h
 )
 tavrin_qml(
@@ -41,6 +42,7 @@ tavrin_qml(
     presentation/PlayerMenuList.qml
     presentation/VideoGeometryPopup.qml
     presentation/FoldTabletopPlayerControls.qml
+    presentation/ResumePlaybackDialog.qml
     presentation/widgets/TavrinControlIconButton.qml
     presentation/widgets/TavrinSystemTransportDock.qml
     presentation/widgets/TavrinPlayerMenuRow.qml

@@ -48,8 +48,8 @@ private slots:
         FakeStreamProxy proxy(f.cloud, kToken);
         f.store.set(QStringLiteral("access_token"), kToken);
         const QString source = QStringLiteral("http://provider.test/movie/viewer/secret/clip.mp4");
-        proxy.serveFile(proxyVariantSource(source, PlaybackStartSequence::ProxyVariant::AutoHls),
-            TestMedia::get().mp4Path());
+        proxy.serveFile(
+            proxyVariantSource(source, PlaybackStartSequence::ProxyVariant::AutoHls), TestMedia::get().mp4Path());
         f.addMovie("m1", "Clip", source);
 
         QVERIFY(f.open(QStringLiteral("/playback?contentId=m1&contentType=movie&startPosition=0")));
