@@ -47,8 +47,9 @@ private slots:
         QmlSingletonInstance<AppRouter>::set(&m_router);
         m_router.go(kCaller);
         m_gallery = std::make_unique<GalleryWindow>();
-        QVERIFY(m_gallery->load(GalleryTier::Wide, "en", "Item { anchors.fill: parent\n"
-                                                         "    ResumePlaybackDialog { objectName: \"resumeHost\" } }"));
+        QVERIFY(m_gallery->load(GalleryTier::Wide, "en",
+            "Item { anchors.fill: parent\n"
+            "    ResumePlaybackDialog { objectName: \"resumeHost\" } }"));
     }
 
     void cleanup() { m_gallery.reset(); }

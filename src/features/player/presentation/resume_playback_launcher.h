@@ -25,8 +25,8 @@ public:
     QString leftOff() const;
 
     // An unknown duration is given as 0 or less; an absent series as "" and 0.
-    Q_INVOKABLE void open(const QString& contentId, const QString& contentType, int resumeSeconds,
-        int durationSeconds, bool isFullyWatched, const QString& seriesId, int seriesTmdbId);
+    Q_INVOKABLE void open(const QString& contentId, const QString& contentType, int resumeSeconds, int durationSeconds,
+        bool isFullyWatched, const QString& seriesId, int seriesTmdbId);
     Q_INVOKABLE void continueWatching();
     Q_INVOKABLE void startOver() { answer(0); }
     Q_INVOKABLE void cancel() { answer(std::nullopt); }
