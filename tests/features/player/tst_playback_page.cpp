@@ -152,6 +152,19 @@ private slots:
         QCOMPARE(f.router.location(), QString("/movies/m1"));
     }
 
+    void fullScreenEndsWithThePage()
+    {
+        PlaybackPageFixture f;
+        openPlayingMovie(f);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        f.key(Qt::Key_F);
+        QTRY_COMPARE(f.window()->visibility(), QWindow::FullScreen);
+        delete f.item("playbackScreen");
+        QTRY_VERIFY(f.window()->visibility() != QWindow::FullScreen);
+    }
+
     void theControlsHideAndComeBackOnAKeyOrThePointer()
     {
         PlaybackPageFixture f;

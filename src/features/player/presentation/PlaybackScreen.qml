@@ -15,6 +15,8 @@ RoutePage {
     readonly property bool panelOpen: controls.menuOpen || geometry.opened
     // What the window was before the page asked for full screen.
     property int windowedVisibility: Window.Windowed
+    // Kept for the page's last moment, when it no longer knows its window.
+    property var hostWindow: null
 
     function leave() {
         controller.fullScreen = false;
@@ -23,9 +25,10 @@ RoutePage {
     }
 
     function applyFullScreen() {
-        const window = page.Window.window;
+        const window = page.Window.window || page.hostWindow;
         if (!window)
             return;
+        page.hostWindow = window;
         if (controller.fullScreen) {
             if (window.visibility !== Window.FullScreen)
                 page.windowedVisibility = window.visibility;
@@ -79,11 +82,12 @@ RoutePage {
         }
     }
 
-    Component.onDestruction: {
-        if (controller.fullScreen) {
+    // Full screen belongs to the player: another page on top, or leaving, ends it.
+    onVisibleChanged: {
+        if (!page.visible)
             controller.fullScreen = false;
-        }
     }
+    Component.onDestruction: controller.fullScreen = false
 
     PlaybackKeyFilter {
         controller: controller
