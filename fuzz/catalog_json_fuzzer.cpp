@@ -10,6 +10,7 @@
 #include "core/services/app_update_info.h"
 #include "core/services/tmdb_artwork.h"
 #include "core/services/tmdb_tv_episode.h"
+#include "core/utils/address_redaction.h"
 #include "core/utils/content_metadata.h"
 #include "core/utils/json_parsing.h"
 #include "core/utils/json_type_error.h"
@@ -68,7 +69,7 @@ void readText(const QString& text)
     posterDisplayUrl(text);
     const QString proxied = webStreamUrl(text, text, QStringLiteral("https://api.example/api/v1/"),
         {.preferHls = text.size() % 2 == 0, .forceMp4 = text.size() % 3 == 0, .autoHls = text.size() % 5 == 0});
-    maskStreamProxyToken(proxied);
+    redactAddressCredentials(proxied);
 }
 
 void readValue(const QJsonValue& value)

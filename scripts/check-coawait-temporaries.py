@@ -49,11 +49,8 @@ def tokenize(text):
     tokens = []  # (kind, value, line)
     line = 1
     for m in TOKEN.finditer(text):
-        kind = m.lastgroup if m.lastgroup != "delim" else "string"
-        for name in ("ws", "comment", "string", "pp", "ident", "number", "op"):
-            if m.group(name) is not None:
-                kind = name
-                break
+        kind = next(name for name in ("ws", "comment", "string", "pp", "ident", "number", "op")
+                    if m.group(name) is not None)
         value = m.group(0)
         if kind not in ("ws", "comment", "pp"):
             tokens.append((kind, value if kind != "string" else '""', line))

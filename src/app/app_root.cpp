@@ -20,8 +20,11 @@
 #include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/dialog_service.h"
 #include "core/widgets/image_bytes_fetcher.h"
+#include "core/widgets/notice_service.h"
 #include "core/widgets/remote_image.h"
+#include "core/widgets/window_prompts.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/devices/data/device_repository.h"
@@ -61,6 +64,9 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.authCubit);
     visit(offers.playlistsCubit);
     visit(offers.homeExperienceCubit);
+    visit(offers.dialogService);
+    visit(offers.noticeService);
+    visit(offers.viewerPrompts);
 }
 
 template <typename T> void offer(T* instance)
@@ -107,8 +113,6 @@ void AppRoot::initializeDependencies(const Options& options)
 
     m_localeController = std::make_unique<LocaleController>(*m_secureStorage);
     connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::handleLocaleChanged);
-    runDetached(lcAppRoot, "loading the language choice",
-        [controller = m_localeController.get()] { return controller->load(); });
 
     m_apiClient = std::make_unique<ApiClient>(
         *m_secureStorage, options.apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : options.apiBaseUrl);
@@ -167,12 +171,19 @@ void AppRoot::initializeDependencies(const Options& options)
         [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
-    m_messages = std::make_unique<Messages>();
+    m_messages = std::make_unique<Messages>(nullptr);
+    m_dialogService = std::make_unique<DialogService>(nullptr);
+    m_noticeService = std::make_unique<NoticeService>(nullptr);
+    m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);
 
-    m_shellMetrics = std::make_unique<AppShellMetrics>();
+    m_shellMetrics = std::make_unique<AppShellMetrics>(nullptr);
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
     connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
         [this] { m_shellMetrics->setTvLayout(TvMode::instance().isTv()); });
+
+    // Last: a store that answers at once hands the pick to everything that follows the language.
+    runDetached(lcAppRoot, "loading the language choice",
+        [controller = m_localeController.get()] { return controller->load(); });
 }
 
 void AppRoot::emptyCatalogueCaches()
@@ -188,7 +199,8 @@ AppRoot::Offers AppRoot::offers() const
         m_playlistsRepository.get(), m_cloudContentSyncService.get(), m_contentRepository.get(),
         m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
-        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get()};
+        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get(),
+        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get()};
 }
 
 void AppRoot::offerToQml()
@@ -202,6 +214,8 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<AppShellMetrics>::set(m_shellMetrics.get());
     RemoteImage::setFetcher(m_imageBytesFetcher.get());
     QmlSingletonInstance<Messages>::set(m_messages.get());
+    QmlSingletonInstance<DialogService>::set(m_dialogService.get());
+    QmlSingletonInstance<NoticeService>::set(m_noticeService.get());
     m_appRouter->start();
 }
 

@@ -29,6 +29,10 @@ class UserSettingsRepository;
 class AppUpdateService;
 class TmdbArtworkService;
 class ImageBytesFetcher;
+class DialogService;
+class NoticeService;
+class ViewerPrompts;
+class WindowPrompts;
 
 // The service graph: every app-wide service, repository, notifier and state holder,
 // built once in a fixed order, owned here for the whole run, offered to QML by type,
@@ -68,6 +72,10 @@ public:
         AuthCubit* authCubit;
         PlaylistsCubit* playlistsCubit;
         HomeExperienceCubit* homeExperienceCubit;
+        DialogService* dialogService;
+        NoticeService* noticeService;
+        // What page logic raises confirmations and notices through.
+        ViewerPrompts* viewerPrompts;
     };
     Offers offers() const;
 
@@ -87,6 +95,8 @@ public:
     AppRouter& router() const { return *m_appRouter; }
     AppShellMetrics& shellMetrics() const { return *m_shellMetrics; }
     Messages& messages() const { return *m_messages; }
+    DialogService& dialogService() const { return *m_dialogService; }
+    NoticeService& noticeService() const { return *m_noticeService; }
 
 private:
     void initializeDependencies(const Options& options);
@@ -119,6 +129,10 @@ private:
     std::unique_ptr<AppShellMetrics> m_shellMetrics;
     // The texts of the view: the picked language, with none picked the system's.
     std::unique_ptr<Messages> m_messages;
+    // The root window's confirmation dialog and notice bar, and page logic's way to both.
+    std::unique_ptr<DialogService> m_dialogService;
+    std::unique_ptr<NoticeService> m_noticeService;
+    std::unique_ptr<WindowPrompts> m_windowPrompts;
     bool m_disposed = false;
     bool m_wasInBackground = false;
 };

@@ -19,7 +19,8 @@ class AppShellMetrics : public QObject {
     Q_PROPERTY(double textScale READ textScale NOTIFY changed)
 
 public:
-    explicit AppShellMetrics(QObject* parent = nullptr);
+    // Not default-constructible, so QML takes the graph's instance from `create`.
+    explicit AppShellMetrics(QObject* parent);
 
     static AppShellMetrics* create(QQmlEngine* qml, QJSEngine* js)
     {

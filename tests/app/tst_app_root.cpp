@@ -10,8 +10,11 @@
 #include "core/router/app_router.h"
 #include "core/services/tmdb_artwork_service.h"
 #include "core/services/user_settings_repository.h"
+#include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_keys.h"
+#include "core/widgets/dialog_service.h"
+#include "core/widgets/notice_service.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "linux_platform_services.h"
@@ -23,6 +26,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -56,6 +61,18 @@ private slots:
         root.dispose();
     }
 
+    // A store that answers at once hands the stored pick over while the graph is being built.
+    void aStoredLanguageAnsweredAtOnceReachesTheTexts()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        store.set(SecureStorageKeys::localeCode, "ar");
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        QTRY_VERIFY(root.messages().isArabic());
+        QVERIFY(root.shellMetrics().rightToLeft());
+        root.dispose();
+    }
+
     void offersTheGraphByTypeAndKeepsItsOwnPrivate()
     {
         FakeCloud cloud;
@@ -78,6 +95,59 @@ private slots:
         // Pages of a later graph never reach a destroyed one.
         QCOMPARE(ServiceOffer<ApiClient>::find(), nullptr);
         QCOMPARE(ServiceOffer<ContentRepository>::find(), nullptr);
+    }
+
+    // Page logic's confirmations and notices reach the dialog and notice the window shows.
+    void offersOneWayToTheWindowsDialogAndNotices()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        {
+            AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+            root.offerToQml();
+            QCOMPARE(ServiceOffer<DialogService>::find(), &root.dialogService());
+            QCOMPARE(ServiceOffer<NoticeService>::find(), &root.noticeService());
+            QCOMPARE(QmlSingletonInstance<DialogService>::get(), &root.dialogService());
+            QCOMPARE(QmlSingletonInstance<NoticeService>::get(), &root.noticeService());
+
+            ViewerPrompts& prompts = ServiceOffer<ViewerPrompts>::get();
+            prompts.showNotice(QStringLiteral("Saved"), NoticeTone::Success);
+            QCOMPARE(root.noticeService().current(), "Saved");
+            QCOMPARE(root.noticeService().tone(), NoticeTone::Success);
+
+            auto answer = prompts.confirm({QStringLiteral("Delete?"), QStringLiteral("Gone for good."),
+                QStringLiteral("Delete"), QStringLiteral("Keep"), true});
+            QCOMPARE(root.dialogService().title(), "Delete?");
+            root.dialogService().accept();
+            QCOMPARE(await(std::move(answer)), std::optional<bool>(true));
+            root.dispose();
+        }
+        QCOMPARE(ServiceOffer<ViewerPrompts>::find(), nullptr);
+        QCOMPARE(QmlSingletonInstance<DialogService>::get(), nullptr);
+    }
+
+    // QML reaches the graph's own instances, never ones of its own making.
+    void qmlSingletonsAreTheGraphs()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        root.offerToQml();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
+                          "    property QtObject dialogs: Dialogs\n"
+                          "    property QtObject notices: Notices\n"
+                          "    property QtObject shellMetrics: AppShellMetrics\n"
+                          "    property QtObject messages: Messages\n}",
+            QUrl());
+        const std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("dialogs").value<QObject*>(), &root.dialogService());
+        QCOMPARE(probe->property("notices").value<QObject*>(), &root.noticeService());
+        QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
+        QCOMPARE(probe->property("messages").value<QObject*>(), &root.messages());
+        root.dispose();
     }
 
     void signingOutForgetsTheAccountsPlaylistsAndCachedTitles()

@@ -28,7 +28,7 @@ private slots:
 
     void directionFollowsOnlyThePickedLanguage()
     {
-        AppShellMetrics metrics;
+        AppShellMetrics metrics(nullptr);
         QVERIFY(!metrics.rightToLeft()); // nothing picked: left to right, whatever the system says
         metrics.setPickedLanguage("ar");
         QVERIFY(metrics.rightToLeft());

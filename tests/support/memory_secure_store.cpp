@@ -15,7 +15,7 @@ void MemorySecureStore::throwIfFailing() const
 
 MemorySecureStore::~MemorySecureStore()
 {
-    *m_gone = true;
+    m_guard.close();
     releaseReads();
 }
 
@@ -38,9 +38,9 @@ QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
     m_calls.append(QStringLiteral("read:") + key);
     if (const std::shared_ptr<QPromise<void>> gate = m_readGate) {
-        const std::shared_ptr<bool> gone = m_gone;
+        const auto ticket = m_guard.ticket();
         co_await gate->future();
-        if (*gone) {
+        if (!ticket.live()) {
             throw SecureStorageError(SecureStorageError::Reason::Failed, QStringLiteral("the store went away"));
         }
     }

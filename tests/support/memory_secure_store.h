@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "core/storage/secure_key_value_store.h"
 
 #include <QHash>
@@ -47,7 +48,7 @@ private:
     QStringList m_calls;
     // Held reads wait on this promise; they may resume after the store is gone.
     std::shared_ptr<QPromise<void>> m_readGate;
-    std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);
+    AwaitGuard m_guard;
 };
 
 } // namespace tavrin::test

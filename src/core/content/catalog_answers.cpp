@@ -2,16 +2,24 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+std::optional<QJsonArray> listAnswerData(const ApiResponse& response)
+{
+    const QJsonValue data = response.data.toObject().value("data"_L1);
+    if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
+        return std::nullopt;
+    }
+    return data.toArray();
+}
+
 CategoriesBundle categoriesFromAnswer(const ApiResponse& response)
 {
-    const QJsonObject body = response.data.toObject();
-    const QJsonValue data = body.value("data"_L1);
-    if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
+    const std::optional<QJsonArray> data = listAnswerData(response);
+    if (!data) {
         return {};
     }
     CategoriesBundle bundle;
-    bundle.categories = decodeStrictly<Category>(data.toArray(), u"The category list"_s);
-    const QJsonValue totals = body.value("kind_item_totals"_L1);
+    bundle.categories = decodeStrictly<Category>(*data, u"The category list"_s);
+    const QJsonValue totals = response.data.toObject().value("kind_item_totals"_L1);
     if (totals.isObject()) {
         bundle.kindItemTotals = CategoryKindTotals::fromJson(totals.toObject());
     }

@@ -25,15 +25,17 @@ template <typename Record> QList<Record> decodeStrictly(const QJsonArray& array,
     return records;
 }
 
-// The records of one page of channels, movies or series: the `data` array of a 200
-// answer whose body is an object; none for any other answer.
+// The `data` array of a 200 answer whose body is an object; none for any other answer.
+std::optional<QJsonArray> listAnswerData(const ApiResponse& response);
+
+// The records of one page of channels, movies or series (see listAnswerData).
 template <typename Record> std::optional<QList<Record>> cataloguePageRecords(const ApiResponse& response)
 {
-    const QJsonValue data = response.data.toObject().value(QLatin1StringView("data"));
-    if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
+    const std::optional<QJsonArray> data = listAnswerData(response);
+    if (!data) {
         return std::nullopt;
     }
-    return decodeStrictly<Record>(data.toArray(), QStringLiteral("The page"));
+    return decodeStrictly<Record>(*data, QStringLiteral("The page"));
 }
 
 // The category listing of a 200 answer: its `data` array and, when present, the

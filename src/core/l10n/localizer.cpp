@@ -33,9 +33,13 @@ template <> std::optional<qint64> argumentAs<std::optional<qint64>>(const QVaria
     return value.toLongLong();
 }
 
+struct Entry {
+    int arity;
+    Formatter format;
+};
+
 // Turns a formatting function of AppLocalizations into one that takes QML's arguments.
-template <typename... Parameters>
-std::pair<int, Formatter> formatter(QString (AppLocalizations::*function)(Parameters...) const)
+template <typename... Parameters> Entry formatter(QString (AppLocalizations::*function)(Parameters...) const)
 {
     return {static_cast<int>(sizeof...(Parameters)),
         [function](const AppLocalizations& texts, const QVariantList& arguments) {
@@ -47,17 +51,12 @@ std::pair<int, Formatter> formatter(QString (AppLocalizations::*function)(Parame
         }};
 }
 
-struct Entry {
-    int arity;
-    Formatter format;
-};
-
 const QHash<QString, Entry>& formatters()
 {
     static const QHash<QString, Entry> table = [] {
         QHash<QString, Entry> entries;
-        const auto add = [&entries](const char* name, std::pair<int, Formatter> entry) {
-            entries.insert(QString::fromLatin1(name), Entry{entry.first, std::move(entry.second)});
+        const auto add = [&entries](const char* name, Entry entry) {
+            entries.insert(QString::fromLatin1(name), std::move(entry));
         };
 #define TAVRIN_FORMATTER(name) add(#name, formatter(&AppLocalizations::name))
         TAVRIN_FORMATTER(appUpdateBody);

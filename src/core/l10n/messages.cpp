@@ -18,7 +18,7 @@ Messages* Messages::create(QQmlEngine* qml, QJSEngine* js)
     if (QmlSingletonInstance<Messages>::get()) {
         return QmlSingletonInstance<Messages>::create(qml, js);
     }
-    return new Messages;
+    return new Messages(nullptr);
 }
 
 Messages* Messages::forEngine(QQmlEngine& engine)

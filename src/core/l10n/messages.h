@@ -25,7 +25,8 @@ class Messages : public QObject {
     Q_PROPERTY(Localizer* tr READ localizer NOTIFY languageChanged)
 
 public:
-    explicit Messages(QObject* parent = nullptr);
+    // Not default-constructible: Qt 6.4 would build its own singleton and skip `create`.
+    explicit Messages(QObject* parent);
 
     // QML reaches the service graph's instance, which follows the picked language. An
     // engine without a graph (a view under test) gets one of its own, in the system's

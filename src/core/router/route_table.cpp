@@ -53,20 +53,19 @@ bool moreSpecific(const QStringList& a, const QStringList& b)
 
 using ArgumentsParser = QVariant (*)(const RouteMatch&);
 
-// A page of its own, outside the main shell; no page file yet shows the placeholder page.
-RouteDefinition topRoute(
-    const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
-{
-    return RouteDefinition{
-        QString::fromLatin1(name), QString::fromLatin1(pattern), -1, {}, QString::fromLatin1(page), arguments};
-}
-
-// A page inside the main shell's tab `branch`.
+// A page inside the main shell's tab `branch`; no page file yet shows the placeholder page.
 RouteDefinition branchRoute(
     int branch, const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
 {
     return RouteDefinition{
         QString::fromLatin1(name), QString::fromLatin1(pattern), branch, {}, QString::fromLatin1(page), arguments};
+}
+
+// A page of its own, outside the main shell.
+RouteDefinition topRoute(
+    const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
+{
+    return branchRoute(-1, name, pattern, page, arguments);
 }
 
 // A path that only ever sends the viewer on to `target`.

@@ -8,6 +8,5 @@ tavrin_sources(
     device_info.h
     device_info_service.h device_info_service.cpp
     catalog_auto_refresh_cloud_setting.h
-    confirm_dialogs.h
     user_settings_repository.h user_settings_repository.cpp
 )

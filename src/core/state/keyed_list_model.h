@@ -23,13 +23,18 @@ public:
 
     void setRows(const QList<Row>& next)
     {
-        if (hasDuplicateKeys(next)) {
+        QSet<QString> nextKeys;
+        for (const Row& row : next) {
+            nextKeys.insert(keyOf(row));
+        }
+        // Rows that share a key cannot be told apart: the list is replaced whole.
+        if (nextKeys.size() != next.size()) {
             beginResetModel();
             m_rows = next;
             endResetModel();
             return;
         }
-        removeRowsMissingFrom(next);
+        removeRowsMissingFrom(nextKeys);
         for (int i = 0; i < next.size(); ++i) {
             const QString key = keyOf(next[i]);
             if (i < m_rows.size() && keyOf(m_rows[i]) == key) {
@@ -68,21 +73,8 @@ protected:
     }
 
 private:
-    bool hasDuplicateKeys(const QList<Row>& rows) const
+    void removeRowsMissingFrom(const QSet<QString>& kept)
     {
-        QSet<QString> keys;
-        for (const Row& row : rows) {
-            keys.insert(keyOf(row));
-        }
-        return keys.size() != rows.size();
-    }
-
-    void removeRowsMissingFrom(const QList<Row>& next)
-    {
-        QSet<QString> kept;
-        for (const Row& row : next) {
-            kept.insert(keyOf(row));
-        }
         for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0; --i) {
             if (!kept.contains(keyOf(m_rows[i]))) {
                 beginRemoveRows({}, i, i);

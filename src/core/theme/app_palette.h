@@ -18,6 +18,7 @@ struct AppPalette {
     static constexpr QRgb outlineVariant = 0xFF2A4E9A;
     static constexpr QRgb divider = 0xFF16306B;
     static constexpr QRgb red = 0xFFFF5B4A; // errors and destructive actions
+    static constexpr QRgb green = 0xFF46D369; // a check that passed
     static constexpr QRgb deepNavy = 0xFF030816; // the darkest ground, under glows and shadows
     static constexpr QRgb shadow = 0x40030816;
     static constexpr QRgb disabledButtonText = 0xFF4D4538;

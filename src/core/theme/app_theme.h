@@ -145,6 +145,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor snackBarActionColor MEMBER m_snackBarActionColor CONSTANT)
     Q_PROPERTY(TextStyle snackBarContentStyle MEMBER m_snackBarContentStyle CONSTANT)
     Q_PROPERTY(double snackBarRadius MEMBER m_snackBarRadius CONSTANT)
+    // Snack bars that report a check that passed or failed
+    Q_PROPERTY(QColor snackBarSuccessColor MEMBER m_snackBarSuccessColor CONSTANT)
+    Q_PROPERTY(QColor snackBarFailureColor MEMBER m_snackBarFailureColor CONSTANT)
     // Bottom sheets
     Q_PROPERTY(QColor sheetColor MEMBER m_sheetColor CONSTANT)
     Q_PROPERTY(double sheetElevation MEMBER m_sheetElevation CONSTANT)
@@ -300,6 +303,8 @@ private:
     QColor m_snackBarActionColor = AppPalette::color(AppPalette::gold);
     TextStyle m_snackBarContentStyle = AppTypography::bodyMedium().withColor(AppPalette::color(AppPalette::cream));
     double m_snackBarRadius = 10;
+    QColor m_snackBarSuccessColor = AppPalette::color(AppPalette::green);
+    QColor m_snackBarFailureColor = AppPalette::withOpacity(AppPalette::red, 0.9);
     QColor m_sheetColor = AppPalette::color(AppPalette::surface);
     double m_sheetElevation = 8;
     double m_sheetTopRadius = 14;

@@ -55,10 +55,3 @@ QString webStreamUrl(
     }
     return address;
 }
-
-QString maskStreamProxyToken(const QString& address)
-{
-    static const QRegularExpression token(u"([?&]token=)[^&#]*"_s);
-    QString masked = address;
-    return masked.replace(token, u"\\1***"_s);
-}

@@ -13,6 +13,3 @@ struct WebStreamOptions {
 // the access token rides in the query. Any other scheme comes back unchanged.
 QString webStreamUrl(
     const QString& streamUrl, const QString& accessToken, const QString& apiBaseUrl, WebStreamOptions options = {});
-
-// A stream-proxy address fit for a log line: the token's value replaced by "***".
-QString maskStreamProxyToken(const QString& address);

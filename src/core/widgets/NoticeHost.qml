@@ -2,7 +2,7 @@ import QtQuick
 import Tavrin
 
 // Shows the notices of the app's notice service (`Notices`) one after another along the
-// bottom of the window, each for four seconds.
+// bottom of the window, each for four seconds, on the colour of its tone.
 Rectangle {
     id: bar
 
@@ -13,7 +13,7 @@ Rectangle {
     width: Math.min(560, (parent ? parent.width : 560) - 32)
     height: text.implicitHeight + 28
     radius: AppTheme.snackBarRadius
-    color: AppTheme.snackBarColor
+    color: Notices.tone === NoticeTone.Success ? AppTheme.snackBarSuccessColor : Notices.tone === NoticeTone.Failure ? AppTheme.snackBarFailureColor : AppTheme.snackBarColor
     visible: Notices.showing
     z: 1000
 

@@ -1,8 +1,5 @@
 #include "core/widgets/dialog_service.h"
 
-#include <QCoreApplication>
-#include <QJSEngine>
-#include <QQmlEngine>
 #include <coroutine>
 #include <functional>
 
@@ -20,18 +17,6 @@ DialogService::~DialogService()
             pending->onAnswer(std::nullopt);
         }
     }
-}
-
-DialogService& DialogService::instance()
-{
-    static DialogService* service = new DialogService(qApp);
-    return *service;
-}
-
-DialogService* DialogService::create(QQmlEngine*, QJSEngine*)
-{
-    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-    return &instance();
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/state/qml_singleton_instance.h"
+#include "core/widgets/viewer_prompts.h"
+
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
@@ -10,23 +13,11 @@
 #include <memory>
 #include <optional>
 
-class QJSEngine;
-class QQmlEngine;
-
-// What one confirmation asks.
-struct ConfirmRequest {
-    QString title;
-    QString message;
-    QString confirmLabel;
-    QString cancelLabel;
-    bool destructive = false;
-};
-
 // The app's one confirmation dialog, readable from QML as `Dialogs`. Controllers await
 // `showTvConfirmDialog`, which answers true (confirmed), false (refused) or none
 // (dismissed with Back, Escape or a tap outside). The dialog host of the root window
 // shows the request in front and reports the answer; requests made while one is open
-// wait their turn.
+// wait their turn. The service graph owns the instance.
 class DialogService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Dialogs)
@@ -39,13 +30,14 @@ class DialogService : public QObject {
     Q_PROPERTY(bool destructive READ destructive NOTIFY currentChanged)
 
 public:
-    // Not default-constructible, so QML takes the shared instance from `create`.
+    // Not default-constructible, so QML takes the graph's instance from `create`.
     explicit DialogService(QObject* parent);
     ~DialogService() override;
 
-    // The app-wide instance (made on first use) and its QML face.
-    static DialogService& instance();
-    static DialogService* create(QQmlEngine*, QJSEngine*);
+    static DialogService* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlSingletonInstance<DialogService>::create(qml, js);
+    }
 
     QCoro::Task<std::optional<bool>> showTvConfirmDialog(ConfirmRequest request);
 

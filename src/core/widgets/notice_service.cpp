@@ -1,26 +1,11 @@
 #include "core/widgets/notice_service.h"
 
-#include <QCoreApplication>
-#include <QJSEngine>
-
-NoticeService& NoticeService::instance()
-{
-    static NoticeService* service = new NoticeService(qApp);
-    return *service;
-}
-
-NoticeService* NoticeService::create(QQmlEngine*, QJSEngine*)
-{
-    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-    return &instance();
-}
-
-void NoticeService::show(const QString& text)
+void NoticeService::show(const QString& text, NoticeTone tone)
 {
     if (text.trimmed().isEmpty()) {
         return;
     }
-    m_queue.append(text);
+    m_queue.append({text, tone});
     if (m_queue.size() == 1) {
         emit currentChanged();
     }

@@ -14,7 +14,9 @@ tavrin_sources(
     remote_image.h remote_image.cpp
     tavrin_posters.h tavrin_posters.cpp
     tmdb_art_lookup.h tmdb_art_lookup.cpp
+    viewer_prompts.h
     widgets_logging.h widgets_logging.cpp
+    window_prompts.h window_prompts.cpp
 )
 tavrin_qml(
     AdaptiveActionChip.qml

@@ -6,6 +6,7 @@
 #include "core/tv/back_navigator.h"
 #include "core/tv/tv_mode.h"
 #include "core/tv/tv_shell_tab_focus.h"
+#include "core/widgets/dialog_service.h"
 #include "support/await.h"
 #include "support/memory_secure_store.h"
 #include "support/qml_window_fixture.h"
@@ -86,10 +87,13 @@ class TvShellTest : public QObject {
 
     MemorySecureStore m_store;
     SecureStorageService m_storage{m_store};
+    // The shell steps aside while a dialog is open.
+    DialogService m_dialogs{nullptr};
 
     void setTvLayout(bool enabled) { await(TvMode::instance().setTvLayoutEnabled(enabled, &m_storage)); }
 
 private slots:
+    void initTestCase() { QmlSingletonInstance<DialogService>::set(&m_dialogs); }
     void init() { setTvLayout(true); }
 
     void backKeysPopOnlyWhenTheRouterCanPop_data()

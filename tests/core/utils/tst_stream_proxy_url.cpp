@@ -1,3 +1,4 @@
+#include "core/utils/address_redaction.h"
 #include "core/utils/stream_proxy_url.h"
 #include "core/utils/tv_approve_qr_url.h"
 
@@ -98,7 +99,8 @@ private slots:
             QStringLiteral("http://127.0.0.1:8080/api/v1/stream-proxy?url=http%3A%2F%2Fh%2F1.ts&token=t"));
     }
 
-    void maskStreamProxyToken_data()
+    // A stream-proxy address reaches a log line with its token masked.
+    void redactionMasksTheProxyToken_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
@@ -107,11 +109,11 @@ private slots:
         QTest::newRow("no token") << "https://cdn.example/a.ts"
                                   << "https://cdn.example/a.ts";
     }
-    void maskStreamProxyToken()
+    void redactionMasksTheProxyToken()
     {
         QFETCH(QString, address);
         QFETCH(QString, expected);
-        QCOMPARE(::maskStreamProxyToken(address), expected);
+        QCOMPARE(redactAddressCredentials(address), expected);
     }
 
     void tvApproveQrUrl_data()

@@ -38,8 +38,16 @@ class DialogServiceTest : public QObject {
 
     MemorySecureStore m_store;
     SecureStorageService m_storage{m_store};
+    // What the window's hosts show.
+    DialogService m_dialogs{nullptr};
+    NoticeService m_notices{nullptr};
 
 private slots:
+    void initTestCase()
+    {
+        QmlSingletonInstance<DialogService>::set(&m_dialogs);
+        QmlSingletonInstance<NoticeService>::set(&m_notices);
+    }
     void cleanup() { await(TvMode::instance().setTvLayoutEnabled(false, &m_storage)); }
 
     void answersFromCpp_data()
@@ -104,7 +112,7 @@ private slots:
         await(TvMode::instance().setTvLayoutEnabled(tv, &m_storage));
         QmlWindowFixture fixture;
         QVERIFY(fixture.load(dialogWindow));
-        auto task = DialogService::instance().showTvConfirmDialog(question(destructive));
+        auto task = m_dialogs.showTvConfirmDialog(question(destructive));
         QTRY_VERIFY(fixture.focusedItem() && fixture.focusedName() == (destructive ? "dialogCancel" : "dialogConfirm"));
         QTest::keyClick(fixture.window(), Qt::Key(key));
         const std::optional<bool> result = await(std::move(task));
@@ -112,17 +120,17 @@ private slots:
         if (result) {
             QCOMPARE(*result, answer.toBool());
         }
-        QTRY_VERIFY(!DialogService::instance().isOpen());
+        QTRY_VERIFY(!m_dialogs.isOpen());
     }
 
     void destructiveConfirmIsRedOnPhone()
     {
         QmlWindowFixture fixture;
         QVERIFY(fixture.load(dialogWindow));
-        auto task = DialogService::instance().showTvConfirmDialog(question(true));
+        auto task = m_dialogs.showTvConfirmDialog(question(true));
         QTRY_VERIFY(fixture.item("dialogConfirmFill"));
         QCOMPARE(fixture.item("dialogConfirmFill")->property("color").value<QColor>(), QColor(0xFFFF5B4A));
-        DialogService::instance().dismiss();
+        m_dialogs.dismiss();
         QVERIFY(!await(std::move(task)));
     }
 
@@ -130,14 +138,34 @@ private slots:
     {
         QmlWindowFixture fixture;
         QVERIFY(fixture.load(dialogWindow));
-        NoticeService::instance().show("Saved");
-        NoticeService::instance().show("Removed");
+        m_notices.show("Saved");
+        m_notices.show("Removed");
         QTRY_COMPARE(fixture.item("noticeText")->property("text").toString(), "Saved");
         QVERIFY(fixture.item("noticeBar")->isVisible());
-        NoticeService::instance().next();
+        m_notices.next();
         QTRY_COMPARE(fixture.item("noticeText")->property("text").toString(), "Removed");
-        NoticeService::instance().next();
+        m_notices.next();
         QTRY_VERIFY(!fixture.item("noticeBar")->isVisible());
+    }
+
+    void noticesShowTheirTone_data()
+    {
+        QTest::addColumn<NoticeTone>("tone");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("plain") << NoticeTone::Plain << QColor(0xFF0F2556);
+        QTest::newRow("success: green") << NoticeTone::Success << QColor(0xFF46D369);
+        QTest::newRow("failure: red at 90 %") << NoticeTone::Failure << QColor(0xFF, 0x5B, 0x4A, 230);
+    }
+    void noticesShowTheirTone()
+    {
+        QFETCH(NoticeTone, tone);
+        QFETCH(QColor, color);
+        QmlWindowFixture fixture;
+        QVERIFY(fixture.load(dialogWindow));
+        m_notices.show("Connection OK", tone);
+        QTRY_VERIFY(fixture.item("noticeBar")->isVisible());
+        QCOMPARE(fixture.item("noticeBar")->property("color").value<QColor>(), color);
+        m_notices.next();
     }
 };
 

@@ -59,10 +59,12 @@ class KitGalleryTest : public QObject {
     RedirectToHost m_network{m_host.origin()};
     ImageBytesFetcher m_fetcher{nullptr, Delay::real(), &m_network};
     PosterListModel m_posters{60, QStringLiteral("http://images.example/img/poster")};
+    DialogService m_dialogs{nullptr};
 
 private slots:
     void initTestCase()
     {
+        QmlSingletonInstance<DialogService>::set(&m_dialogs);
         m_host.onRaw("GET", "/img/*", [](const RecordedRequest& request) {
             const QString name = QFileInfo(request.path).baseName();
             const QSize size = name.startsWith("logo") ? QSize(320, 180) : QSize(300, 450);
@@ -120,11 +122,11 @@ private slots:
         QFETCH(QString, language);
         GalleryWindow gallery;
         QVERIFY(gallery.load(tier, language, "TavrinGlowBackground { anchors.fill: parent }\nConfirmDialogHost {}"));
-        auto answer = DialogService::instance().showTvConfirmDialog(
+        auto answer = m_dialogs.showTvConfirmDialog(
             {"Sign out?", "You will need to sign in again.", "Sign Out", "Cancel", true});
         QTRY_VERIFY(gallery.fixture().item("confirmDialogTitle"));
         QVERIFY(!gallery.capture("kit-dialog").isEmpty());
-        DialogService::instance().dismiss();
+        m_dialogs.dismiss();
     }
 };
 

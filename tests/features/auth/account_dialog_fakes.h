@@ -3,8 +3,8 @@
 // Stand-ins for the dialogs the account flows ask through. The PIN prompt drives the
 // real unlock dialog logic with the PINs a test types.
 
-#include "core/services/confirm_dialogs.h"
 #include "core/widgets/forms/form_field.h"
+#include "core/widgets/viewer_prompts.h"
 #include "features/parental/parental_pin_prompt.h"
 #include "features/parental/presentation/parental_pin_dialog_controller.h"
 #include "support/await.h"
@@ -14,15 +14,18 @@
 
 namespace tavrin::test {
 
-// Answers every confirmation with `answer` and records what was asked.
-class ScriptedConfirmDialogs final : public ConfirmDialogs {
+// Answers every confirmation with `answer` and records what was asked; notices are
+// not part of the account flows.
+class ScriptedPrompts final : public ViewerPrompts {
 public:
     std::optional<bool> answer = true;
-    QList<ConfirmDialogRequest> asked;
+    QList<ConfirmRequest> asked;
     // Runs while the dialog is shown, before it answers.
     std::function<void()> whileOpen;
 
-    QCoro::Task<std::optional<bool>> showTvConfirmDialog(ConfirmDialogRequest request) override
+    void showNotice(const QString&, NoticeTone) override { }
+
+    QCoro::Task<std::optional<bool>> confirm(ConfirmRequest request) override
     {
         asked.append(request);
         if (whileOpen) {

@@ -15,7 +15,7 @@ namespace {
 
 struct ActionsFixture : PagesFixture {
     ParentalLockService lock{storage};
-    ScriptedConfirmDialogs dialogs;
+    ScriptedPrompts dialogs;
     TypingPinPrompt pinPrompt{lock};
     AccountActions* page = new AccountActions(cubit, lock, dialogs, pinPrompt);
 
@@ -72,7 +72,7 @@ private slots:
         await(f.page->switchProfileAfterConfirmation());
         QCOMPARE(f.pinPrompt.shown, 0);
         QCOMPARE(f.dialogs.asked.size(), 1);
-        const ConfirmDialogRequest& asked = f.dialogs.asked.first();
+        const ConfirmRequest& asked = f.dialogs.asked.first();
         QCOMPARE(asked.title, en().confirmSwitchTitle());
         QCOMPARE(asked.message, en().confirmSwitchBody());
         QCOMPARE(asked.confirmLabel, en().switchAction());
@@ -140,7 +140,7 @@ private slots:
         f.cloud.on("POST", "/auth/logout", FakeResponse::empty(204));
         await(f.page->signOutAfterConfirmation());
         QCOMPARE(f.dialogs.asked.size(), 1);
-        const ConfirmDialogRequest& asked = f.dialogs.asked.first();
+        const ConfirmRequest& asked = f.dialogs.asked.first();
         QCOMPARE(asked.title, en().signOutQuestion());
         QCOMPARE(asked.message, en().signOutConfirm());
         QCOMPARE(asked.confirmLabel, en().signOut());

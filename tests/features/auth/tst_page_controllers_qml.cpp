@@ -24,7 +24,7 @@ struct OfferedServices : PagesFixture {
     MemoryCloudSetting cloudSetting;
     PlaylistsCubit playlistsCubit{playlists, storage, cloudSetting, [] {}};
     ParentalLockService lock{storage};
-    ScriptedConfirmDialogs dialogs;
+    ScriptedPrompts dialogs;
     ParentalPinDialogs pinDialogs;
 
     OfferedServices() { offer(true); }
@@ -36,7 +36,7 @@ struct OfferedServices : PagesFixture {
         ServiceOffer<AuthRepository>::set(on ? &auth : nullptr);
         ServiceOffer<PlaylistsCubit>::set(on ? &playlistsCubit : nullptr);
         ServiceOffer<ParentalLockService>::set(on ? &lock : nullptr);
-        ServiceOffer<ConfirmDialogs>::set(on ? &dialogs : nullptr);
+        ServiceOffer<ViewerPrompts>::set(on ? &dialogs : nullptr);
         ServiceOffer<ParentalPinPrompt>::set(on ? &pinDialogs : nullptr);
     }
 };

@@ -15,14 +15,14 @@
 #include <QPromise>
 
 // The notices a page raised, and the answers its confirmations get.
-class RecordingPrompts final : public ScreenPrompts {
+class RecordingPrompts final : public ViewerPrompts {
 public:
     struct Notice {
         QString text;
         NoticeTone tone;
     };
     QList<Notice> notices;
-    QList<ConfirmPrompt> questions;
+    QList<ConfirmRequest> questions;
     // The answer every confirmation gets; hold it with `holdAnswers` to answer later.
     std::optional<bool> answer;
     bool holdAnswers = false;
@@ -32,7 +32,7 @@ public:
 
     void showNotice(const QString& text, NoticeTone tone) override { notices.append({text, tone}); }
 
-    QCoro::Task<std::optional<bool>> confirm(ConfirmPrompt prompt) override
+    QCoro::Task<std::optional<bool>> confirm(ConfirmRequest prompt) override
     {
         questions.append(prompt);
         if (holdAnswers) {

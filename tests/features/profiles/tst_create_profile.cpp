@@ -1,5 +1,6 @@
 #include "core/api/api_client.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/profiles/data/profiles_repository.h"
 #include "features/profiles/presentation/create_profile_form.h"
 #include "features/profiles/presentation/cubit/create_profile_cubit.h"
@@ -122,14 +123,14 @@ private slots:
         QFETCH(QString, nameError);
         QFETCH(QString, pinError);
         CreateFixture f;
-        f.form.setName(name);
+        f.form.name()->setText(name);
         f.form.setPinProtection(pinProtection);
-        f.form.setPin(pin);
+        f.form.pin()->setText(pin);
 
         f.form.save();
 
-        QCOMPARE(f.form.nameError(), nameError);
-        QCOMPARE(f.form.pinError(), pinError);
+        QCOMPARE(f.form.name()->error(), nameError);
+        QCOMPARE(f.form.pin()->error(), pinError);
         const bool valid = nameError.isEmpty() && pinError.isEmpty();
         QCOMPARE(f.form.submitting(), valid); // a failed check never reaches the cloud
         if (valid) {
@@ -140,11 +141,11 @@ private slots:
     void sendsTheRequestAsBuilt()
     {
         CreateFixture f;
-        f.form.setName("  Dana Smith ");
+        f.form.name()->setText("  Dana Smith ");
         f.form.setSelectedAvatar(11);
         f.form.setIsKids(true);
         f.form.setPinProtection(true);
-        f.form.setPin("0123");
+        f.form.pin()->setText("0123");
 
         const std::optional<QJsonObject> body = f.saveAndSend();
 
@@ -159,13 +160,13 @@ private slots:
     void withoutProtectionNoPinIsSent()
     {
         CreateFixture f;
-        f.form.setName("Dana");
+        f.form.name()->setText("Dana");
         f.form.setPinProtection(true);
-        f.form.setPin("1234");
+        f.form.pin()->setText("1234");
         f.form.setPinProtection(false);
-        QCOMPARE(f.form.pin(), ""); // turning protection off forgets the PIN
+        QCOMPARE(f.form.pin()->text(), ""); // turning protection off forgets the PIN
         f.form.setPinProtection(true);
-        QCOMPARE(f.form.pin(), "");
+        QCOMPARE(f.form.pin()->text(), "");
         f.form.setPinProtection(false);
 
         const std::optional<QJsonObject> body = f.saveAndSend();
@@ -178,14 +179,14 @@ private slots:
     {
         CreateFixture f;
         f.cloud.on("POST", "/profiles", FakeResponse::json(QJsonObject{{"message", "Name already taken"}}, 422));
-        f.form.setName("Dana");
+        f.form.name()->setText("Dana");
 
         f.saveAndSend();
 
         QCOMPARE(f.statuses, QList<Status>({Status::Loading, Status::Error}));
         QCOMPARE(f.form.cubit()->state().message, "Name already taken");
         QVERIFY(!f.form.submitting());
-        QCOMPARE(f.form.name(), "Dana");
+        QCOMPARE(f.form.name()->text(), "Dana");
 
         f.cloud.on("POST", "/profiles", FakeResponse::json(profileJson("new", "Dana"), 201));
         f.form.save();
@@ -197,7 +198,7 @@ private slots:
     {
         CreateFixture f;
         f.cloud.hold("POST", "/profiles");
-        f.form.setName("Dana");
+        f.form.name()->setText("Dana");
         f.form.save();
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
 
@@ -213,7 +214,7 @@ private slots:
         CreateFixture f;
         auto form = std::make_unique<CreateProfileForm>(f.repository);
         f.cloud.hold("POST", "/profiles");
-        form->setName("Dana");
+        form->name()->setText("Dana");
         form->save();
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
 

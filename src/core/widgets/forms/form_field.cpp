@@ -18,3 +18,12 @@ bool FormField::check(const std::optional<QString>& problem)
     }
     return !problem;
 }
+
+bool FormField::checkAll(std::initializer_list<Check> checks)
+{
+    bool allPassed = true;
+    for (const auto& [field, problem] : checks) {
+        allPassed = field->check(problem) && allPassed;
+    }
+    return allPassed;
+}

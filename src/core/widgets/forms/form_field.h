@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // One text field of a form as its page controller sees it: the text the viewer typed
 // and the message shown under the field after the last check (empty when it passed).
@@ -26,6 +28,11 @@ public:
     // Shows `problem` under the field (none clears it); answers whether the text passed.
     bool check(const std::optional<QString>& problem);
     void clearError() { check(std::nullopt); }
+
+    // A form's check on submit: every field shows its own problem (a failed field does
+    // not hide the problems of the fields after it); answers whether all passed.
+    using Check = std::pair<FormField*, std::optional<QString>>;
+    static bool checkAll(std::initializer_list<Check> checks);
 
 signals:
     void textChanged();

@@ -31,4 +31,9 @@ QString AuthPageController::resolveAuthError(const QString& message) const
     return AppLocalizations::of(this).resolveAuthError(message);
 }
 
-void AuthPageController::onAuthState(const AuthState&) { }
+void AuthPageController::onAuthState(const AuthState& state)
+{
+    if (const auto* error = state.as<AuthError>()) {
+        emit failed(resolveAuthError(error->message));
+    }
+}

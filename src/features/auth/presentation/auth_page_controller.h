@@ -37,6 +37,7 @@ protected:
     void expectAnswer() { m_expectingAnswer = true; }
     // The outcome of this page's own operation. Pages lower in the stack stay alive
     // but do not hear the answers of the page above them, so an error shows once.
+    // By default an account error becomes the snack bar's failure.
     virtual void onAuthState(const AuthState& state);
 
 private:

@@ -59,9 +59,9 @@ void ForgotPasswordController::onAuthState(const AuthState& state)
         m_loading = false;
         m_emailSent = true;
         emit progressChanged();
-    } else if (const auto* error = state.as<AuthError>()) {
+    } else if (state.is<AuthError>()) {
         m_loading = false;
         emit progressChanged();
-        emit failed(resolveAuthError(error->message));
+        AuthPageController::onAuthState(state);
     }
 }

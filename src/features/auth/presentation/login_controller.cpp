@@ -21,9 +21,11 @@ LoginController::LoginController(AuthCubit& cubit, QObject* parent)
 void LoginController::submit()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const bool emailPasses = m_email->check(AuthFormRules::email(m_email->text(), l10n));
-    const bool passwordPasses = m_password->check(AuthFormRules::signInPassword(m_password->text(), l10n));
-    if (!emailPasses || !passwordPasses || authBusy() || m_exchanging) {
+    const bool formPasses = FormField::checkAll({
+        {m_email, AuthFormRules::email(m_email->text(), l10n)},
+        {m_password, AuthFormRules::signInPassword(m_password->text(), l10n)},
+    });
+    if (!formPasses || authBusy() || m_exchanging) {
         return;
     }
     expectAnswer();
@@ -59,13 +61,6 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     if (cubit().state().is<AuthError>()) {
         // The same page without the code, so a reload never tries it again.
         emit goRequested(QStringLiteral("/login"));
-    }
-}
-
-void LoginController::onAuthState(const AuthState& state)
-{
-    if (const auto* error = state.as<AuthError>()) {
-        emit failed(resolveAuthError(error->message));
     }
 }
 

@@ -40,9 +40,6 @@ public:
 signals:
     void exchangingChanged();
 
-protected:
-    void onAuthState(const AuthState& state) override;
-
 private:
     void setExchanging(bool exchanging);
 

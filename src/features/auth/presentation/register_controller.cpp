@@ -22,11 +22,12 @@ RegisterController::RegisterController(AuthCubit& cubit, QObject* parent)
 void RegisterController::submit()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const bool emailPasses = m_email->check(AuthFormRules::email(m_email->text(), l10n));
-    const bool passwordPasses = m_password->check(AuthFormRules::newAccountPassword(m_password->text(), l10n));
-    const bool confirmationPasses
-        = m_confirmation->check(AuthFormRules::confirmation(m_confirmation->text(), m_password->text(), l10n));
-    if (!emailPasses || !passwordPasses || !confirmationPasses || authBusy()) {
+    const bool formPasses = FormField::checkAll({
+        {m_email, AuthFormRules::email(m_email->text(), l10n)},
+        {m_password, AuthFormRules::newAccountPassword(m_password->text(), l10n)},
+        {m_confirmation, AuthFormRules::confirmation(m_confirmation->text(), m_password->text(), l10n)},
+    });
+    if (!formPasses || authBusy()) {
         return;
     }
     expectAnswer();
@@ -35,11 +36,4 @@ void RegisterController::submit()
             confirmation = m_confirmation->text()] {
             return cubit.registerAccountAsync(email, password, confirmation);
         });
-}
-
-void RegisterController::onAuthState(const AuthState& state)
-{
-    if (const auto* error = state.as<AuthError>()) {
-        emit failed(resolveAuthError(error->message));
-    }
 }

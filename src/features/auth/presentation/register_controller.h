@@ -28,9 +28,6 @@ public:
     // check fails or an account operation runs. Not awaited.
     Q_INVOKABLE void submit();
 
-protected:
-    void onAuthState(const AuthState& state) override;
-
 private:
     FormField* m_email;
     FormField* m_password;

@@ -29,10 +29,11 @@ void ResetPasswordController::setToken(const QString& token)
 void ResetPasswordController::submit()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const bool passwordPasses = m_newPassword->check(AuthFormRules::resetPassword(m_newPassword->text(), l10n));
-    const bool confirmationPasses
-        = m_confirmation->check(AuthFormRules::confirmation(m_confirmation->text(), m_newPassword->text(), l10n));
-    if (!passwordPasses || !confirmationPasses || m_loading) {
+    const bool formPasses = FormField::checkAll({
+        {m_newPassword, AuthFormRules::resetPassword(m_newPassword->text(), l10n)},
+        {m_confirmation, AuthFormRules::confirmation(m_confirmation->text(), m_newPassword->text(), l10n)},
+    });
+    if (!formPasses || m_loading) {
         return;
     }
     m_loading = true;

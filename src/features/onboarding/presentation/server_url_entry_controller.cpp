@@ -60,9 +60,11 @@ void ServerUrlEntryController::submit()
 QCoro::Task<> ServerUrlEntryController::createPlaylist()
 {
     const AppLocalizations l10n = AppLocalizations::of(this);
-    const bool namePasses = m_name->check(OnboardingFormRules::playlistName(m_name->text(), l10n));
-    const bool urlPasses = m_url->check(OnboardingFormRules::playlistUrl(m_url->text(), l10n));
-    if (!namePasses || !urlPasses || m_submitting) {
+    const bool formPasses = FormField::checkAll({
+        {m_name, OnboardingFormRules::playlistName(m_name->text(), l10n)},
+        {m_url, OnboardingFormRules::playlistUrl(m_url->text(), l10n)},
+    });
+    if (!formPasses || m_submitting) {
         co_return;
     }
     const auto request = m_requests.supersede();

@@ -14,7 +14,7 @@ PlaylistPageServices PlaylistPageServices::offered()
     PlaylistPageServices services;
     services.playlists = ServiceOffer<PlaylistsCubit>::find();
     services.storage = ServiceOffer<SecureStorageService>::find();
-    services.prompts = ServiceOffer<ScreenPrompts>::find();
+    services.prompts = ServiceOffer<ViewerPrompts>::find();
     services.router = QmlSingletonInstance<AppRouter>::get();
     services.syncService = ServiceOffer<CloudContentSyncService>::find();
     services.contentRepository = ServiceOffer<ContentRepository>::find();
@@ -29,12 +29,12 @@ void PlaylistPageServices::notify(const QString& text, NoticeTone tone) const
     }
 }
 
-QCoro::Task<std::optional<bool>> PlaylistPageServices::confirm(ConfirmPrompt prompt) const
+QCoro::Task<std::optional<bool>> PlaylistPageServices::confirm(ConfirmRequest request) const
 {
     if (!prompts) {
         co_return std::nullopt;
     }
-    co_return co_await prompts->confirm(std::move(prompt));
+    co_return co_await prompts->confirm(std::move(request));
 }
 
 QCoro::Task<bool> PlaylistPageServices::reloadAppContent(QObject* page) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/playlists/presentation/screen_prompts.h"
+#include "core/widgets/viewer_prompts.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -18,7 +18,7 @@ class SecureStorageService;
 struct PlaylistPageServices {
     PlaylistsCubit* playlists = nullptr;
     SecureStorageService* storage = nullptr;
-    ScreenPrompts* prompts = nullptr;
+    ViewerPrompts* prompts = nullptr;
     AppRouter* router = nullptr;
     ContentSyncService* syncService = nullptr;
     ContentRepository* contentRepository = nullptr;
@@ -29,7 +29,7 @@ struct PlaylistPageServices {
     // Shows nothing when no notice service is offered.
     void notify(const QString& text, NoticeTone tone = NoticeTone::Plain) const;
     // Answers "dismissed" when no dialog service is offered.
-    QCoro::Task<std::optional<bool>> confirm(ConfirmPrompt prompt) const;
+    QCoro::Task<std::optional<bool>> confirm(ConfirmRequest request) const;
 
     // The catalogue reload hook for `page`: caches cleared, the catalogue notifier
     // raised, and the viewer taken home. Completes with whether the viewer is still

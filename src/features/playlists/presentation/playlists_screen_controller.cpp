@@ -209,7 +209,7 @@ QCoro::Task<> PlaylistsScreenController::runDelete(Playlist playlist)
     const auto ticket = m_guard.ticket();
     const PlaylistPageServices services = m_services;
     const AppLocalizations l10n = AppLocalizations::of(this);
-    ConfirmPrompt prompt;
+    ConfirmRequest prompt;
     prompt.title = l10n.deletePlaylistTitle(playlist.name);
     prompt.message = l10n.deletePlaylistBody();
     prompt.confirmLabel = l10n.delete_();

@@ -2,6 +2,7 @@
 
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/profiles/data/profiles_repository.h"
 #include "features/profiles/presentation/avatar_choice_model.h"
 #include "features/profiles/presentation/cubit/create_profile_cubit.h"
@@ -27,6 +28,8 @@ CreateProfileForm::CreateProfileForm(ProfilesRepository& repository, QObject* pa
     : QObject(parent)
     , m_avatars(new AvatarChoiceModel(this))
     , m_cubit(new CreateProfileCubit(repository, this))
+    , m_name(new FormField(this))
+    , m_pin(new FormField(this))
 {
     connect(m_cubit, &CreateProfileCubit::stateChanged, this, &CreateProfileForm::handleOutcome);
 }
@@ -59,22 +62,6 @@ std::optional<QString> CreateProfileForm::checkPin(const QString& pin)
         return QStringLiteral("pinNumbersOnly");
     }
     return std::nullopt;
-}
-
-void CreateProfileForm::setName(const QString& name)
-{
-    if (name != m_name) {
-        m_name = name;
-        emit nameChanged();
-    }
-}
-
-void CreateProfileForm::setPin(const QString& pin)
-{
-    if (pin != m_pin) {
-        m_pin = pin;
-        emit pinChanged();
-    }
 }
 
 void CreateProfileForm::setSelectedAvatar(int index)
@@ -116,21 +103,17 @@ void CreateProfileForm::setPinProtection(bool on)
     }
     m_pinProtection = on;
     if (!on) {
-        setPin(QString());
+        m_pin->setText(QString());
     }
     emit pinProtectionChanged();
 }
 
 bool CreateProfileForm::validate()
 {
-    const QString nameError = checkName(m_name).value_or(QString());
-    const QString pinError = m_pinProtection ? checkPin(m_pin).value_or(QString()) : QString();
-    if (nameError != m_nameError || pinError != m_pinError) {
-        m_nameError = nameError;
-        m_pinError = pinError;
-        emit errorsChanged();
-    }
-    return nameError.isEmpty() && pinError.isEmpty();
+    return FormField::checkAll({
+        {m_name, checkName(m_name->text())},
+        {m_pin, m_pinProtection ? checkPin(m_pin->text()) : std::nullopt},
+    });
 }
 
 void CreateProfileForm::save()
@@ -139,9 +122,10 @@ void CreateProfileForm::save()
         return;
     }
     setSubmitting(true);
-    const QString name = m_name.trimmed();
+    const QString name = m_name->text().trimmed();
     const QString avatarKey = AvatarChoiceModel::keyOf(m_selectedAvatar);
-    const std::optional<QString> pin = m_pinProtection && !m_pin.isEmpty() ? std::optional(m_pin) : std::nullopt;
+    const QString& typedPin = m_pin->text();
+    const std::optional<QString> pin = m_pinProtection && !typedPin.isEmpty() ? std::optional(typedPin) : std::nullopt;
     const bool isKids = m_isKids;
     CreateProfileCubit* cubit = m_cubit;
     runDetached(lcProfiles, "creating a profile",

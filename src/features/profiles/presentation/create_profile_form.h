@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class FormField;
 class ProfilesRepository;
 
 // The profile creation page's form: the fields the viewer fills in, their checks on
@@ -17,8 +18,9 @@ class ProfilesRepository;
 class CreateProfileForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    // Each field's error is the message key of the first rule it broke on save.
+    Q_PROPERTY(FormField* name READ name CONSTANT)
+    Q_PROPERTY(FormField* pin READ pin CONSTANT)
     // Index into the built-in avatars, 0 to 11.
     Q_PROPERTY(int selectedAvatar READ selectedAvatar WRITE setSelectedAvatar NOTIFY selectedAvatarChanged)
     Q_PROPERTY(QColor previewColor READ previewColor NOTIFY selectedAvatarChanged)
@@ -27,9 +29,6 @@ class CreateProfileForm : public QObject {
     Q_PROPERTY(bool isKids READ isKids WRITE setIsKids NOTIFY isKidsChanged)
     Q_PROPERTY(bool pinProtection READ pinProtection WRITE setPinProtection NOTIFY pinProtectionChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
-    // Message keys of the first failed rule of each field; empty when it passed.
-    Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
-    Q_PROPERTY(QString pinError READ pinError NOTIFY errorsChanged)
     Q_PROPERTY(AvatarChoiceModel* avatars READ avatars CONSTANT)
     Q_PROPERTY(CreateProfileCubit* cubit READ cubit CONSTANT)
 
@@ -46,10 +45,8 @@ public:
     // The key of the first rule the PIN breaks, as typed (never trimmed).
     static std::optional<QString> checkPin(const QString& pin);
 
-    QString name() const { return m_name; }
-    void setName(const QString& name);
-    QString pin() const { return m_pin; }
-    void setPin(const QString& pin);
+    FormField* name() const { return m_name; }
+    FormField* pin() const { return m_pin; }
     int selectedAvatar() const { return m_selectedAvatar; }
     void setSelectedAvatar(int index);
     QColor previewColor() const;
@@ -61,8 +58,6 @@ public:
     // Turning protection off forgets the PIN typed so far.
     void setPinProtection(bool on);
     bool submitting() const { return m_submitting; }
-    QString nameError() const { return m_nameError; }
-    QString pinError() const { return m_pinError; }
     AvatarChoiceModel* avatars() const { return m_avatars; }
     CreateProfileCubit* cubit() const { return m_cubit; }
 
@@ -70,13 +65,10 @@ public:
     Q_INVOKABLE void save();
 
 signals:
-    void nameChanged();
-    void pinChanged();
     void selectedAvatarChanged();
     void isKidsChanged();
     void pinProtectionChanged();
     void submittingChanged();
-    void errorsChanged();
 
 private:
     bool validate();
@@ -85,12 +77,10 @@ private:
 
     AvatarChoiceModel* m_avatars;
     CreateProfileCubit* m_cubit;
-    QString m_name;
-    QString m_pin;
+    FormField* m_name;
+    FormField* m_pin;
     int m_selectedAvatar = 0;
     bool m_isKids = false;
     bool m_pinProtection = false;
     bool m_submitting = false;
-    QString m_nameError;
-    QString m_pinError;
 };

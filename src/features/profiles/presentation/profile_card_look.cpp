@@ -1,5 +1,6 @@
 #include "features/profiles/presentation/profile_card_look.h"
 
+#include "core/theme/app_palette.h"
 #include "core/utils/poster_display_url.h"
 #include "features/profiles/presentation/profile_avatar.h"
 
@@ -10,12 +11,12 @@
 namespace {
 
 // Two entries repeat, so the gold and the orange come up more often than the pale gold.
-const std::array<QColor, 5> namePalette{
-    QColor(0xFF, 0xC8, 0x32),
-    QColor(0xFF, 0x91, 0x30),
-    QColor(0xFF, 0x91, 0x30),
-    QColor(0xFF, 0xC8, 0x32),
-    QColor(0xFF, 0xDF, 0x7A),
+const std::array<QRgb, 5> namePalette{
+    AppPalette::gold,
+    AppPalette::orange,
+    AppPalette::orange,
+    AppPalette::gold,
+    AppPalette::lightGold,
 };
 
 // The first user-perceived character, so an accented letter or an emoji stays whole.
@@ -51,7 +52,7 @@ quint32 profileNameHash(const QString& name)
 
 QColor profileNameColour(const QString& name)
 {
-    return namePalette[profileNameHash(name) % namePalette.size()];
+    return AppPalette::color(namePalette[profileNameHash(name) % namePalette.size()]);
 }
 
 ProfileCardLook ProfileCardLook::of(const Profile& profile)

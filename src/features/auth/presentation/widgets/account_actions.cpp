@@ -1,9 +1,9 @@
 #include "features/auth/presentation/widgets/account_actions.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/services/confirm_dialogs.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/viewer_prompts.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/parental/parental_lock_service.h"
@@ -13,15 +13,15 @@
 
 AccountActions::AccountActions(QObject* parent)
     : AccountActions(ServiceOffer<AuthCubit>::get(), ServiceOffer<ParentalLockService>::get(),
-        ServiceOffer<ConfirmDialogs>::get(), ServiceOffer<ParentalPinPrompt>::get(), parent)
+        ServiceOffer<ViewerPrompts>::get(), ServiceOffer<ParentalPinPrompt>::get(), parent)
 { }
 
 AccountActions::AccountActions(
-    AuthCubit& cubit, ParentalLockService& lock, ConfirmDialogs& dialogs, ParentalPinPrompt& pinPrompt, QObject* parent)
+    AuthCubit& cubit, ParentalLockService& lock, ViewerPrompts& prompts, ParentalPinPrompt& pinPrompt, QObject* parent)
     : QObject(parent)
     , m_cubit(cubit)
     , m_lock(lock)
-    , m_dialogs(dialogs)
+    , m_prompts(prompts)
     , m_pinPrompt(pinPrompt)
 { }
 
@@ -44,9 +44,9 @@ QCoro::Task<> AccountActions::switchProfileAfterConfirmation()
         }
     }
     const AppLocalizations l10n = AppLocalizations::of(this);
-    ConfirmDialogRequest request{
+    ConfirmRequest request{
         l10n.confirmSwitchTitle(), l10n.confirmSwitchBody(), l10n.switchAction(), l10n.cancel(), false};
-    const std::optional<bool> answer = co_await m_dialogs.showTvConfirmDialog(std::move(request));
+    const std::optional<bool> answer = co_await m_prompts.confirm(std::move(request));
     if (!self || answer != true) {
         co_return;
     }
@@ -62,8 +62,8 @@ QCoro::Task<> AccountActions::signOutAfterConfirmation()
 {
     const QPointer<AccountActions> self(this);
     const AppLocalizations l10n = AppLocalizations::of(this);
-    ConfirmDialogRequest request{l10n.signOutQuestion(), l10n.signOutConfirm(), l10n.signOut(), l10n.cancel(), true};
-    const std::optional<bool> answer = co_await m_dialogs.showTvConfirmDialog(std::move(request));
+    ConfirmRequest request{l10n.signOutQuestion(), l10n.signOutConfirm(), l10n.signOut(), l10n.cancel(), true};
+    const std::optional<bool> answer = co_await m_prompts.confirm(std::move(request));
     if (!self || answer != true) {
         co_return;
     }

@@ -5,9 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 
 class AuthCubit;
-class ConfirmDialogs;
 class ParentalLockService;
 class ParentalPinPrompt;
+class ViewerPrompts;
 
 // The account's two confirmations, for the page that offers them (app bars, the top
 // navigation, onboarding, the kids-blocked overlay, the profile picker, settings).
@@ -18,7 +18,7 @@ class AccountActions : public QObject {
 
 public:
     explicit AccountActions(QObject* parent = nullptr);
-    AccountActions(AuthCubit& cubit, ParentalLockService& lock, ConfirmDialogs& dialogs, ParentalPinPrompt& pinPrompt,
+    AccountActions(AuthCubit& cubit, ParentalLockService& lock, ViewerPrompts& prompts, ParentalPinPrompt& pinPrompt,
         QObject* parent = nullptr);
 
     // Back to the profile picker after a confirmation; leaving a kids profile under the
@@ -33,6 +33,6 @@ public:
 private:
     AuthCubit& m_cubit;
     ParentalLockService& m_lock;
-    ConfirmDialogs& m_dialogs;
+    ViewerPrompts& m_prompts;
     ParentalPinPrompt& m_pinPrompt;
 };

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/widgets/sign_in_glow.h"
 
+#include "core/theme/app_palette.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
@@ -32,8 +34,8 @@ void SignInGlow::paint(QPainter* painter)
     const qreal radius = diameterAt(m_phase) / 2;
     const QPointF center(width() / 2, height() / 2);
     QRadialGradient glow(center, radius);
-    glow.setColorAt(0, QColor(0xFF, 0xC8, 0x32, 0x8C));
-    glow.setColorAt(1, QColor(0xFF, 0xC8, 0x32, 0));
+    glow.setColorAt(0, AppPalette::withOpacity(AppPalette::gold, 0.55));
+    glow.setColorAt(1, AppPalette::withOpacity(AppPalette::gold, 0));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(glow);

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/widgets/starfield_background.h"
 
+#include "core/theme/app_palette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -49,19 +51,17 @@ void StarfieldBackground::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient base(QPointF(0, 0), QPointF(area.width(), area.height()));
-    base.setColorAt(0, QColor(0x03, 0x08, 0x16));
-    base.setColorAt(0.5, QColor(0x05, 0x0D, 0x22));
-    base.setColorAt(1, QColor(0x0A, 0x1A, 0x3C));
+    base.setColorAt(0, AppPalette::color(AppPalette::deepNavy));
+    base.setColorAt(0.5, AppPalette::color(AppPalette::navy));
+    base.setColorAt(1, AppPalette::color(AppPalette::surface));
     painter->fillRect(QRectF(QPointF(0, 0), area), base);
 
-    paintGlow(painter, area, {0.85, 0.15}, 0.8, QColor(0xFF, 0xC8, 0x32), 0.22);
-    paintGlow(painter, area, {0.10, 0.90}, 0.7, QColor(0xFF, 0x91, 0x30), 0.18);
+    paintGlow(painter, area, {0.85, 0.15}, 0.8, AppPalette::color(AppPalette::gold), 0.22);
+    paintGlow(painter, area, {0.10, 0.90}, 0.7, AppPalette::color(AppPalette::orange), 0.18);
 
     painter->setPen(Qt::NoPen);
-    const QColor cream(0xFD, 0xF6, 0xE7);
-    const QColor gold(0xFF, 0xC8, 0x32);
     for (const auto& star : std::as_const(m_stars)) {
-        QColor color = star.gold ? gold : cream;
+        QColor color = AppPalette::color(star.gold ? AppPalette::gold : AppPalette::cream);
         color.setAlphaF(float(star.opacity));
         painter->setBrush(color);
         painter->drawEllipse(star.center, star.radius, star.radius);
