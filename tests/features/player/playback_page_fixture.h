@@ -13,6 +13,7 @@
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/widgets/dialog_service.h"
 #include "features/player/fake_playback_engine.h"
 #include "features/player/presentation/playback_controller.h"
 #include "support/fake_cloud.h"
@@ -44,6 +45,7 @@ struct PlaybackPageFixture {
     FakePlaybackEngineFactory engines;
     // The page was reached from a movie's page, where leaving it returns.
     AppRouter router{[] { return AuthStateKind::Authenticated; }, [] { return false; }};
+    DialogService dialogs{nullptr};
     tavrin::test::RecordingKeepAwake* keepAwake = nullptr;
     tavrin::test::MemoryClipboard* clipboard = nullptr;
 
@@ -63,6 +65,7 @@ struct PlaybackPageFixture {
     PlaybackPageFixture()
     {
         QmlSingletonInstance<AppRouter>::set(&router);
+        QmlSingletonInstance<DialogService>::set(&dialogs);
         router.go(QStringLiteral("/movies/m1"));
         PlatformServices& platform = PlatformServices::instance();
         auto awake = std::make_unique<tavrin::test::RecordingKeepAwake>();
