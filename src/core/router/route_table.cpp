@@ -117,7 +117,8 @@ const RouteTable& RouteTable::app()
         redirect("/home/history", "/favorites/history"),
         redirect("/history", "/favorites/history"),
         topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),
-        topRoute("playback", "/playback", nullptr, &PlaybackRouteArguments::of),
+        topRoute(
+            "playback", "/playback", "features/player/presentation/PlaybackScreen.qml", &PlaybackRouteArguments::of),
         branchRoute(0, "home", "/home"),
         branchRoute(1, "liveTv", "/live-tv"),
         branchRoute(1, "liveTvBrowse", "/live-tv/browse"),

@@ -30,4 +30,26 @@ tavrin_sources(
     presentation/player_key_map.h presentation/player_key_map.cpp
     presentation/player_transport.h presentation/player_transport.cpp
     presentation/playback_controller.h presentation/playback_controller.cpp
+    presentation/playback_key_filter.h presentation/playback_key_filter.cpp
+    presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
+    presentation/player_chrome.h
+)
+tavrin_qml(
+    presentation/PlaybackScreen.qml
+    presentation/PlaybackFailureView.qml
+    presentation/PlayerControlsOverlay.qml
+    presentation/PlayerMenuButton.qml
+    presentation/PlayerMenuList.qml
+    presentation/VideoGeometryPopup.qml
+    presentation/FoldTabletopPlayerControls.qml
+    presentation/ResumePlaybackDialog.qml
+    presentation/widgets/TavrinControlIconButton.qml
+    presentation/widgets/TavrinSystemTransportDock.qml
+    presentation/widgets/TavrinPlayerMenuRow.qml
+    presentation/widgets/TavrinPlayerSystemDialog.qml
+    presentation/widgets/TavrinPlayPauseButton.qml
+    presentation/widgets/TavrinPlaybackTimeIndicator.qml
+    presentation/widgets/TavrinFullscreenButton.qml
+    presentation/widgets/TavrinVolumeButton.qml
+    presentation/widgets/TavrinSkipButton.qml
 )

@@ -57,7 +57,7 @@ private slots:
 
     void bothLanguagesHoldTheSameKeysWithTheSamePlaceholders()
     {
-        QCOMPARE(english().size(), 653);
+        QCOMPARE(english().size(), 656);
         QCOMPARE(keysOf(arabic()), keysOf(english()));
 
         QStringList mismatched;

@@ -34,7 +34,7 @@ QString sampleLocation(const RouteDefinition& route)
 class RoutePagesTest : public QObject {
     Q_OBJECT
 
-    // Pages find the app's services as they do in the app.
+    // Pages' controllers look their services up in the graph, as in the app.
     tavrin::test::FakeCloud m_cloud;
     tavrin::test::MemorySecureStore m_store;
     std::unique_ptr<AppRoot> m_root;
@@ -46,7 +46,12 @@ private slots:
         m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl()});
         m_root->offerToQml();
     }
-    void cleanupTestCase() { m_root->dispose(); }
+
+    void cleanupTestCase()
+    {
+        m_root->dispose();
+        m_root.reset();
+    }
 
     void everyRoutePageLoads_data()
     {

@@ -65,12 +65,11 @@ private slots:
         QCOMPARE(pagesNamed(window, "movies").size(), 1); // the page beneath, alive but hidden
         QVERIFY(!visiblePage(window, "movies"));
 
-        router.push("/playback?contentId=1&contentType=live");
-        QTRY_VERIFY(visiblePage(window, "playback"));
-        QCOMPARE(visiblePage(window, "playback")->property("query").toMap().value("contentType").toString(),
-            QString("live"));
-        QCOMPARE(visiblePage(window, "playback")->property("arguments").value<PlaybackRouteArguments>().contentId,
-            QString("1"));
+        router.push("/approve-tv?code=42");
+        QTRY_VERIFY(visiblePage(window, "approveTv"));
+        QCOMPARE(visiblePage(window, "approveTv")->property("query").toMap().value("code").toString(), QString("42"));
+        QCOMPARE(visiblePage(window, "approveTv")->property("arguments").value<ApproveTvRouteArguments>().code,
+            std::optional<QString>("42"));
         QVERIFY(!visiblePage(window, "movieDetails"));
 
         router.goBranch(0);

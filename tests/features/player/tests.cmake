@@ -18,3 +18,10 @@ tavrin_add_test(NAME features.player.playback_controller_mpv
     SOURCES tst_playback_controller_mpv.cpp playback_controller_fixture.h)
 tavrin_add_test(NAME features.player.playback_controller_qml
     SOURCES tst_playback_controller_qml.cpp fake_playback_engine.cpp LABELS qml)
+tavrin_add_test(NAME features.player.playback_page
+    SOURCES tst_playback_page.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS qml)
+tavrin_add_test(NAME features.player.playback_gallery
+    SOURCES tst_playback_gallery.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS qml)
+tavrin_add_test(NAME features.player.playback_page_mpv
+    SOURCES tst_playback_page_mpv.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS display)
+tavrin_add_test(NAME features.player.resume_playback_dialog SOURCES tst_resume_playback_dialog.cpp LABELS qml)

@@ -42,6 +42,13 @@ class PlaybackController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
     Q_PROPERTY(PlaybackStartState state READ state NOTIFY stateChanged)
+    // The phase and what the views show of it, ready for QML.
+    Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool showsVideo READ showsVideo NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ isFailed NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    Q_PROPERTY(bool hasStreamUrl READ hasStreamUrl NOTIFY stateChanged)
     // The failure view's address with any token masked; "Copy stream URL" copies the address itself.
     Q_PROPERTY(QString displayedStreamUrl READ displayedStreamUrl NOTIFY stateChanged)
     Q_PROPERTY(bool copied READ isCopied NOTIFY copiedChanged)
@@ -93,6 +100,12 @@ public:
     const PlaybackRouteArguments& route() const { return m_route; }
 
     const PlaybackStartState& state() const;
+    bool isLoading() const { return state().phase == PlaybackStartState::Phase::Loading; }
+    bool showsVideo() const { return state().phase == PlaybackStartState::Phase::Playing; }
+    bool isFailed() const { return state().phase == PlaybackStartState::Phase::Failed; }
+    QString title() const { return state().title; }
+    QString errorMessage() const { return state().errorMessage; }
+    bool hasStreamUrl() const { return state().hasStreamUrl(); }
     QString displayedStreamUrl() const;
     bool isCopied() const { return m_copied; }
     PlaybackEngine* player() const;
