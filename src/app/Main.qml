@@ -26,6 +26,7 @@ Window {
         anchors.fill: parent
         focus: true
         router: AppRouter
+        backHeld: ParentalPinDialogs.shown !== ParentalPinDialogs.None
 
         RouterView {
             anchors.fill: parent
@@ -34,6 +35,8 @@ Window {
     }
 
     ConfirmDialogHost {}
+
+    ParentalPinDialogHost {}
 
     NoticeHost {}
 }

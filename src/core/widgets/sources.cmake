@@ -55,6 +55,7 @@ tavrin_qml(
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
+    TavrinTextField.qml
     TavrinTextButton.qml
     TmdbListLeading.qml
     TvActionChip.qml

@@ -1,11 +1,15 @@
 // Every page the route table names loads offscreen as a RoutePage, without a QML
 // error or warning, and receives its route's typed arguments.
 
+#include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_page_registry.h"
 #include "core/router/route_table.h"
+#include "linux_platform_services.h"
 #include "support/captured_log.h"
+#include "support/fake_cloud.h"
+#include "support/memory_secure_store.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -30,7 +34,21 @@ QString sampleLocation(const RouteDefinition& route)
 class RoutePagesTest : public QObject {
     Q_OBJECT
 
+    // The services the pages' controllers find by type, as the app offers them.
+    tavrin::test::FakeCloud m_cloud;
+    tavrin::test::MemorySecureStore m_store;
+    std::unique_ptr<AppRoot> m_root;
+
 private slots:
+    void initTestCase()
+    {
+        registerLinuxPlatformServices();
+        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl()});
+        m_root->offerToQml();
+    }
+
+    void cleanupTestCase() { m_root.reset(); }
+
     void everyRoutePageLoads_data()
     {
         QTest::addColumn<QString>("routeName");
