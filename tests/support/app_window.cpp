@@ -1,5 +1,6 @@
 #include "support/app_window.h"
 
+#include "app/app_shell_metrics.h"
 #include "core/l10n/messages.h"
 #include "core/router/app_router.h"
 #include "core/storage/secure_storage_keys.h"
@@ -82,7 +83,9 @@ bool AppWindow::start(QSize size, const QString& language, bool tv)
     }
     m_root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
     m_root->offerToQml();
+    // As picking a language in the settings does: the texts and the direction follow it.
     m_root->messages().setPickedLanguage(language);
+    m_root->shellMetrics().setPickedLanguage(language);
     const QByteArray qml = "import QtQuick\nimport QtQuick.Window\nimport Tavrin\n"
                            "Window {\n    id: appWindow\n    width: "
         + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height())

@@ -12,9 +12,9 @@
 #include <QCoroTask>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <optional>
 #include <QQuickItem>
 #include <QTest>
+#include <optional>
 
 using namespace tavrin::test;
 

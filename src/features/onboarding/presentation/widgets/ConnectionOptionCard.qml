@@ -64,16 +64,23 @@ TvFocusControl {
         }
 
         ColumnLayout {
+            id: textColumn
+
+            // Takes what the icon tile and the chevron leave, however long the title.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             spacing: 4
 
-            RowLayout {
+            Row {
+                id: titleRow
+
                 Layout.fillWidth: true
                 spacing: 8
 
+                // The badge follows the title; a title too long for the row is cut
+                // with an ellipsis.
                 Text {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    width: Math.min(implicitWidth, titleRow.width - (badgeTile.visible ? badgeTile.width + titleRow.spacing : 0))
                     text: card.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -82,9 +89,12 @@ TvFocusControl {
                 }
 
                 Rectangle {
+                    id: badgeTile
+
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: card.recommended
-                    implicitWidth: badge.implicitWidth + 16
-                    implicitHeight: badge.implicitHeight + 6
+                    width: badge.implicitWidth + 16
+                    height: badge.implicitHeight + 6
                     radius: height / 2
                     color: AppTheme.gold
 
@@ -97,10 +107,6 @@ TvFocusControl {
                         color: AppTheme.navy
                         font: AppTypography.labelSmall.withWeight(700).font
                     }
-                }
-
-                Item {
-                    Layout.fillWidth: true
                 }
             }
 
