@@ -261,6 +261,34 @@ private slots:
         QVERIFY(!app.store.contains(keys::profileId));
     }
 
+    void onTvTheRemoteUnlocksAndBackLeavesNothingWhileThePinIsAsked()
+    {
+        AppWindow app;
+        app.storeKidsProfileUnderLock(QStringLiteral("1234"));
+        QVERIFY(app.start({1920, 1080}, QStringLiteral("en"), true));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/home", 10000);
+        app.router().push("/settings");
+        QTRY_COMPARE(app.location(), "/settings");
+        app.root().accountActions().confirmSwitchProfile();
+        QTRY_COMPARE(app.fixture().focusedName(), "parentalPinInput");
+        app.key(Qt::Key_Escape);
+        app.key(Qt::Key_Back);
+        QVERIFY(app.shown("parentalPin"));
+        QCOMPARE(app.location(), "/settings");
+
+        app.type("1234");
+        app.key(Qt::Key_Down);
+        QVERIFY(app.fixture().focusedName() != "parentalPinInput"); // on to the dialog's actions
+        QVERIFY(app.shown("parentalPin"));
+        app.key(Qt::Key_Up);
+        QCOMPARE(app.fixture().focusedName(), "parentalPinInput");
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(app.shown("confirmDialogTitle"));
+        QTRY_COMPARE(app.fixture().focusedName(), "dialogConfirm");
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/profiles", 10000);
+    }
+
     void cancellingTheParentalPinKeepsTheProfile()
     {
         AppWindow app;

@@ -23,6 +23,7 @@ RowLayout {
     AdaptiveActionChip {
         objectName: "pinDialogCancel"
         label: Messages.tr.text("cancel")
+        icon: "close"
         actionable: !actions.busy
         onActivated: actions.cancelled()
     }
@@ -41,6 +42,7 @@ RowLayout {
         visible: !TvMode.isTv
         primary: true
         label: actions.label
+        icon: actions.icon
         loading: actions.busy
         onActivated: actions.confirmed()
     }
