@@ -11,7 +11,6 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
-#include "support/qml_window_fixture.h"
 
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -23,19 +22,29 @@ using namespace tavrin::test;
 
 namespace {
 
-// The route name of the page the viewer sees.
-QString visiblePageName(QQmlApplicationEngine& engine)
+// The route name of the page the viewer sees: the shown page (a page of its own or the
+// placeholder of a route without one) that carries a route name.
+QString shownRouteName(QQuickItem* item)
 {
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window) {
+    if (!item->isVisible()) {
         return {};
     }
-    for (QQuickItem* page : itemsNamed(window, QStringLiteral("placeholderPage"))) {
-        if (page->isVisible()) {
-            return page->property("routeName").toString();
+    const QString routeName = item->property("routeName").toString();
+    if (!routeName.isEmpty()) {
+        return routeName;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QString name = shownRouteName(child); !name.isEmpty()) {
+            return name;
         }
     }
     return {};
+}
+
+QString visiblePageName(QQmlApplicationEngine& engine)
+{
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    return window ? shownRouteName(window->contentItem()) : QString();
 }
 
 struct RunningApp {
