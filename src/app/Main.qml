@@ -26,6 +26,7 @@ Window {
         anchors.fill: parent
         focus: true
         router: AppRouter
+        backHeld: ParentalPinDialogs.shown !== ParentalPinDialogs.None
 
         RouterView {
             anchors.fill: parent
@@ -36,6 +37,7 @@ Window {
     ConfirmDialogHost {}
 
     AppUpdateDialogHost {}
+    ParentalPinDialogHost {}
 
     NoticeHost {}
 }

@@ -26,14 +26,17 @@
 #include "core/widgets/dialog_service.h"
 #include "core/widgets/image_bytes_fetcher.h"
 #include "core/widgets/notice_service.h"
+#include "core/widgets/profile_switch_entry.h"
 #include "core/widgets/remote_image.h"
 #include "core/widgets/window_prompts.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
+#include "features/auth/presentation/widgets/account_actions.h"
 #include "features/devices/data/device_repository.h"
 #include "features/home/presentation/home_experience_cubit.h"
 #include "features/pairing/data/tv_pairing_service.h"
 #include "features/parental/parental_lock_service.h"
+#include "features/parental/presentation/parental_pin_dialogs.h"
 #include "features/playlists/data/playlists_repository.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/profiles/data/profiles_repository.h"
@@ -70,6 +73,7 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.dialogService);
     visit(offers.noticeService);
     visit(offers.viewerPrompts);
+    visit(offers.parentalPinPrompt);
 }
 
 template <typename T> void offer(T* instance)
@@ -96,6 +100,7 @@ AppRoot::~AppRoot()
 {
     dispose();
     forEachOffer(offers(), [](auto* instance) { withdraw(instance); });
+    ProfileSwitchEntry::instance().setConfirmation(nullptr);
     // The router and the state holders hear the services they use: they go first, after
     // the picture fetcher that asks the playlists holder for the active playlist.
     m_imageBytesFetcher.reset();
@@ -179,6 +184,9 @@ void AppRoot::initializeDependencies(const Options& options)
     m_noticeService = std::make_unique<NoticeService>(nullptr);
     m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);
     m_appUpdatePrompt = std::make_unique<AppUpdatePrompt>(nullptr);
+    m_parentalPinDialogs = std::make_unique<ParentalPinDialogs>(nullptr);
+    m_accountActions = std::make_unique<AccountActions>(
+        *m_authCubit, *m_parentalLockService, *m_windowPrompts, *m_parentalPinDialogs);
 
     m_shellMetrics = std::make_unique<AppShellMetrics>(nullptr);
     m_shellMetrics->setTvLayout(TvMode::instance().isTv());
@@ -204,7 +212,7 @@ AppRoot::Offers AppRoot::offers() const
         m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
         m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get(),
-        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get()};
+        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(), m_parentalPinDialogs.get()};
 }
 
 void AppRoot::offerToQml()
@@ -221,6 +229,8 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<DialogService>::set(m_dialogService.get());
     QmlSingletonInstance<NoticeService>::set(m_noticeService.get());
     QmlSingletonInstance<AppUpdatePrompt>::set(m_appUpdatePrompt.get());
+    QmlSingletonInstance<ParentalPinDialogs>::set(m_parentalPinDialogs.get());
+    ProfileSwitchEntry::instance().setConfirmation(m_accountActions.get());
     m_appRouter->start();
 }
 

@@ -35,6 +35,9 @@ class DialogService;
 class NoticeService;
 class ViewerPrompts;
 class WindowPrompts;
+class ParentalPinDialogs;
+class ParentalPinPrompt;
+class AccountActions;
 
 // The service graph: every app-wide service, repository, notifier and state holder,
 // built once in a fixed order, owned here for the whole run, offered to QML by type,
@@ -78,6 +81,8 @@ public:
         NoticeService* noticeService;
         // What page logic raises confirmations and notices through.
         ViewerPrompts* viewerPrompts;
+        // The parental PIN dialogs of the root window.
+        ParentalPinPrompt* parentalPinPrompt;
     };
     Offers offers() const;
 
@@ -103,6 +108,8 @@ public:
     DialogService& dialogService() const { return *m_dialogService; }
     NoticeService& noticeService() const { return *m_noticeService; }
     AppUpdatePrompt& appUpdatePrompt() const { return *m_appUpdatePrompt; }
+    ParentalPinDialogs& parentalPinDialogs() const { return *m_parentalPinDialogs; }
+    AccountActions& accountActions() const { return *m_accountActions; }
 
 private:
     void initializeDependencies(const Options& options);
@@ -142,6 +149,10 @@ private:
     std::unique_ptr<WindowPrompts> m_windowPrompts;
     // Goes before the notice service it reports through.
     std::unique_ptr<AppUpdatePrompt> m_appUpdatePrompt;
+    std::unique_ptr<ParentalPinDialogs> m_parentalPinDialogs;
+    // Where "Switch Profile" of views outside the account pages (the kids-blocked
+    // overlay) leads: the confirmation, with the parental PIN first where the lock asks.
+    std::unique_ptr<AccountActions> m_accountActions;
     bool m_disposed = false;
     bool m_wasInBackground = false;
 };

@@ -16,6 +16,7 @@
 #include "core/widgets/dialog_service.h"
 #include "core/widgets/notice_service.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
+#include "features/parental/presentation/parental_pin_dialogs.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "linux_platform_services.h"
 #include "stored_session.h"
@@ -139,7 +140,8 @@ private slots:
                           "    property QtObject dialogs: Dialogs\n"
                           "    property QtObject notices: Notices\n"
                           "    property QtObject shellMetrics: AppShellMetrics\n"
-                          "    property QtObject messages: Messages\n}",
+                          "    property QtObject messages: Messages\n"
+                          "    property QtObject pinDialogs: ParentalPinDialogs\n}",
             QUrl());
         const std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
@@ -147,6 +149,7 @@ private slots:
         QCOMPARE(probe->property("notices").value<QObject*>(), &root.noticeService());
         QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
         QCOMPARE(probe->property("messages").value<QObject*>(), &root.messages());
+        QCOMPARE(probe->property("pinDialogs").value<QObject*>(), &root.parentalPinDialogs());
         root.dispose();
     }
 

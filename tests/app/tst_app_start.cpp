@@ -11,7 +11,6 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
-#include "support/qml_window_fixture.h"
 
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -23,29 +22,29 @@ using namespace tavrin::test;
 
 namespace {
 
-// The route name of the visible route page under `item` (built or still a placeholder).
-QString visibleRouteName(QQuickItem* item)
+// The route name of the page the viewer sees: the shown page (a page of its own or the
+// placeholder of a route without one) that carries a route name.
+QString shownRouteName(QQuickItem* item)
 {
     if (!item->isVisible()) {
         return {};
     }
-    const QString name = item->property("routeName").toString();
-    if (!name.isEmpty()) {
-        return name;
+    const QString routeName = item->property("routeName").toString();
+    if (!routeName.isEmpty()) {
+        return routeName;
     }
     for (QQuickItem* child : item->childItems()) {
-        if (const QString found = visibleRouteName(child); !found.isEmpty()) {
-            return found;
+        if (QString name = shownRouteName(child); !name.isEmpty()) {
+            return name;
         }
     }
     return {};
 }
 
-// The route name of the page the viewer sees.
 QString visiblePageName(QQmlApplicationEngine& engine)
 {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    return window ? visibleRouteName(window->contentItem()) : QString();
+    return window ? shownRouteName(window->contentItem()) : QString();
 }
 
 struct RunningApp {

@@ -78,6 +78,18 @@ QVariant PlaybackRouteArguments::seriesTmdbIdValue() const
     return nullable(seriesTmdbId);
 }
 
+QVariant LoginRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(
+        LoginRouteArguments{match.queryValue(QStringLiteral("impersonate")).value_or(QString()).trimmed()});
+}
+
+QVariant ResetPasswordRouteArguments::of(const RouteMatch& match)
+{
+    return QVariant::fromValue(
+        ResetPasswordRouteArguments{match.queryValue(QStringLiteral("token")).value_or(QString())});
+}
+
 QVariant IdRouteArguments::of(const RouteMatch& match)
 {
     return QVariant::fromValue(IdRouteArguments{match.pathParameters.value(QStringLiteral("id"))});

@@ -71,6 +71,33 @@ public:
     QVariant episodeValue() const;
 };
 
+// The impersonation code of "/login" (`impersonate`, trimmed of surrounding blanks),
+// empty when absent.
+struct LoginRouteArguments {
+    Q_GADGET
+    Q_PROPERTY(QString impersonate MEMBER impersonate)
+    QML_VALUE_TYPE(loginRouteArguments)
+
+public:
+    QString impersonate;
+
+    static QVariant of(const RouteMatch& match);
+    bool operator==(const LoginRouteArguments&) const = default;
+};
+
+// The reset token of "/reset-password" (`token`), as the link carried it; empty when absent.
+struct ResetPasswordRouteArguments {
+    Q_GADGET
+    Q_PROPERTY(QString token MEMBER token)
+    QML_VALUE_TYPE(resetPasswordRouteArguments)
+
+public:
+    QString token;
+
+    static QVariant of(const RouteMatch& match);
+    bool operator==(const ResetPasswordRouteArguments&) const = default;
+};
+
 // The pairing code of "/approve-tv": `c`, else `code`, else none (null in QML).
 struct ApproveTvRouteArguments {
     Q_GADGET

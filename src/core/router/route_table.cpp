@@ -105,15 +105,18 @@ const RouteTable& RouteTable::app()
 {
     static const RouteTable table({
         topRoute("splash", "/", "features/auth/presentation/SplashScreen.qml"),
-        topRoute("login", "/login"),
-        topRoute("register", "/register"),
-        topRoute("forgotPassword", "/forgot-password"),
-        topRoute("resetPassword", "/reset-password"),
+        topRoute("login", "/login", "features/auth/presentation/LoginScreen.qml", &LoginRouteArguments::of),
+        topRoute("register", "/register", "features/auth/presentation/RegisterScreen.qml"),
+        topRoute("forgotPassword", "/forgot-password", "features/auth/presentation/ForgotPasswordScreen.qml"),
+        topRoute("resetPassword", "/reset-password", "features/auth/presentation/ResetPasswordScreen.qml",
+            &ResetPasswordRouteArguments::of),
         topRoute("tvPair", "/tv-pair"),
         topRoute("profileSelection", "/profiles", "features/profiles/presentation/ProfileSelectionScreen.qml"),
-        topRoute("serverConnection", "/connect-server"),
-        topRoute("serverCodeEntry", "/connect-server-code"),
-        topRoute("serverManualEntry", "/connect-server-manual"),
+        topRoute("serverConnection", "/connect-server", "features/onboarding/presentation/ConnectionModeScreen.qml"),
+        topRoute(
+            "serverCodeEntry", "/connect-server-code", "features/onboarding/presentation/ServerCodeEntryScreen.qml"),
+        topRoute(
+            "serverManualEntry", "/connect-server-manual", "features/onboarding/presentation/ServerUrlEntryScreen.qml"),
         redirect("/home/history", "/favorites/history"),
         redirect("/history", "/favorites/history"),
         topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),

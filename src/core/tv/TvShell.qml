@@ -9,6 +9,9 @@ Item {
 
     // The router, as a BackNavigator.
     property QtObject router: null
+    // A dialog of the window that Back must not leave (one that closes only through
+    // its own actions) is open: Back then leaves no page either.
+    property bool backHeld: false
 
     Keys.onPressed: event => {
         event.accepted = TvMode.isTv && SpatialNavigator.moveForKey(shell.Window.activeFocusItem, event.key, event.modifiers);
@@ -16,7 +19,7 @@ Item {
 
     TvKeyListener {
         // An open dialog takes Back itself: it dismisses the dialog, never the page below.
-        active: TvMode.isTv && !Dialogs.open
+        active: TvMode.isTv && !Dialogs.open && !shell.backHeld
         router: shell.router
     }
 }

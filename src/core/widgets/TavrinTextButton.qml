@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tavrin
 
-// A flat gold text button (See all, Cancel).
+// A flat gold text button (See all, Cancel), with an icon before the text when
+// `iconName` names one.
 Button {
     id: button
 
     property color textColor: AppTheme.textButtonForeground
+    property string iconName
 
     flat: true
     leftPadding: AppTheme.textButtonPaddingH
@@ -16,13 +18,26 @@ Button {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
-    contentItem: Text {
-        text: button.text
-        textFormat: Text.PlainText
-        color: button.enabled ? button.textColor : AppTheme.dim
-        font: AppTypography.buttonMedium.font
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Row {
+        spacing: 8
+
+        Icon {
+            visible: button.iconName.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.iconName
+            size: 20
+            color: button.enabled ? button.textColor : AppTheme.dim
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            textFormat: Text.PlainText
+            color: button.enabled ? button.textColor : AppTheme.dim
+            font: AppTypography.buttonMedium.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     background: Rectangle {

@@ -1,65 +1,158 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Tavrin
 
-// A one-line text input on the theme's input look: filled, rounded, a gold border while
-// focused and a red one while `errorText` is set, with that text under the field.
-Column {
-    id: root
+// One outlined text field of a form, bound to a page controller's `FormField`: the
+// label above, an optional icon in front, the field's error line under it. A secret
+// field never echoes what is typed; with `revealable` an eye button shows it on demand.
+// With `clearable` a cross empties the field while it holds text. Enter raises
+// `accepted` (the form's "next" or "done"); in the TV layout Up and Down move on to the
+// nearest control, as the remote's arrows do everywhere else.
+FocusScope {
+    id: field
 
-    property alias text: field.text
-    property alias placeholderText: field.placeholderText
-    property alias echoMode: field.echoMode
-    property alias passwordCharacter: field.passwordCharacter
-    property alias maximumLength: field.maximumLength
-    property alias inputMethodHints: field.inputMethodHints
-    property alias horizontalAlignment: field.horizontalAlignment
-    property alias field: field
-    property string errorText
-    property real fontSize: AppTheme.inputTextStyle.size
+    property FormField model
+    property string label
+    property string hint
+    property string leadingIcon
+    property bool secret: false
+    property bool revealable: field.secret
+    property bool clearable: false
+    property bool large: TvMode.isTv
+    property int maximumLength: 32767
+    property int inputMethodHints: Qt.ImhNone
+    property bool revealed: false
+    readonly property alias input: input
+    readonly property bool hasError: field.model !== null && field.model.error.length > 0
 
     signal accepted
 
-    spacing: 6
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight
+    activeFocusOnTab: false
 
-    // The field takes the focus given to the whole.
-    onActiveFocusChanged: {
-        if (root.activeFocus && !field.activeFocus)
-            field.forceActiveFocus();
-    }
+    ColumnLayout {
+        id: column
 
-    TextField {
-        id: field
+        width: parent.width
+        spacing: 6
 
-        objectName: root.objectName.length > 0 ? root.objectName + "Input" : ""
-        width: root.width
-        color: AppTheme.cream
-        placeholderTextColor: AppTheme.dim
-        selectionColor: AppTheme.gold
-        selectedTextColor: AppTheme.navy
-        font: AppTheme.inputTextStyle.withSize(root.fontSize).font
-        leftPadding: AppTheme.inputPaddingH
-        rightPadding: AppTheme.inputPaddingH
-        topPadding: AppTheme.inputPaddingV
-        bottomPadding: AppTheme.inputPaddingV
-        onAccepted: root.accepted()
+        Text {
+            visible: field.label.length > 0
+            Layout.fillWidth: true
+            text: field.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: input.activeFocus ? AppTheme.gold : AppTheme.mutedGold
+            font: AppTypography.inputLabel.font
+        }
 
-        background: Rectangle {
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: field.large ? 60 : 52
             radius: AppTheme.inputRadius
             color: AppTheme.inputFillColor
-            border.width: field.activeFocus ? AppTheme.inputFocusedBorderWidth : AppTheme.inputBorderWidth
-            border.color: root.errorText.length > 0 ? AppTheme.inputErrorBorderColor : (field.activeFocus ? AppTheme.inputFocusedBorderColor : AppTheme.inputBorderColor)
+            border.color: field.hasError ? AppTheme.inputErrorBorderColor : input.activeFocus ? AppTheme.inputFocusedBorderColor : AppTheme.inputBorderColor
+            border.width: input.activeFocus ? AppTheme.inputFocusedBorderWidth : AppTheme.inputBorderWidth
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: AppTheme.inputPaddingH
+                anchors.rightMargin: AppTheme.inputPaddingH / 2
+                spacing: 10
+
+                Icon {
+                    visible: field.leadingIcon.length > 0
+                    name: field.leadingIcon
+                    size: 20
+                    color: input.activeFocus ? AppTheme.gold : AppTheme.inputIconColor
+                }
+
+                TextField {
+                    id: input
+
+                    objectName: field.objectName + "Input"
+                    Layout.fillWidth: true
+                    focus: true
+                    text: field.model ? field.model.text : ""
+                    placeholderText: field.hint
+                    placeholderTextColor: AppTheme.dim
+                    color: AppTheme.cream
+                    selectionColor: AppTheme.gold
+                    selectedTextColor: AppTheme.navy
+                    font: field.large ? AppTypography.inputText.withSize(22).font : AppTypography.inputText.font
+                    echoMode: field.secret && !field.revealed ? TextInput.Password : TextInput.Normal
+                    passwordCharacter: "•"
+                    maximumLength: field.maximumLength
+                    inputMethodHints: field.inputMethodHints | (field.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
+                    leftPadding: 0
+                    rightPadding: 0
+                    background: null
+                    onTextEdited: {
+                        if (field.model)
+                            field.model.text = input.text;
+                    }
+                    onAccepted: field.accepted()
+                    Keys.onPressed: event => {
+                        if (TvMode.isTv && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
+                            event.accepted = SpatialNavigator.moveForKey(input, event.key, event.modifiers);
+                    }
+                }
+
+                FieldIconButton {
+                    objectName: field.objectName + "Clear"
+                    visible: field.clearable && input.length > 0
+                    glyph: "close"
+                    onClicked: {
+                        field.model.text = "";
+                        input.forceActiveFocus();
+                    }
+                }
+
+                FieldIconButton {
+                    objectName: field.objectName + "Reveal"
+                    visible: field.secret && field.revealable
+                    glyph: field.revealed ? "visibility_off" : "visibility"
+                    onClicked: field.revealed = !field.revealed
+                }
+            }
+        }
+
+        Text {
+            objectName: field.objectName + "Error"
+            visible: field.hasError
+            Layout.fillWidth: true
+            text: field.model ? field.model.error : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.inputErrorBorderColor
+            font: AppTypography.inputHint.font
         }
     }
 
-    Text {
-        objectName: root.objectName.length > 0 ? root.objectName + "Error" : ""
-        width: root.width
-        visible: root.errorText.length > 0
-        text: root.errorText
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: AppTheme.red
-        font: AppTypography.bodySmall.font
+    component FieldIconButton: AbstractButton {
+        id: iconButton
+
+        property string glyph
+
+        implicitWidth: 40
+        implicitHeight: 40
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: iconButton.clicked()
+        Keys.onEnterPressed: iconButton.clicked()
+
+        contentItem: Icon {
+            name: iconButton.glyph
+            size: 20
+            color: iconButton.visualFocus || iconButton.hovered ? AppTheme.gold : AppTheme.inputIconColor
+        }
+
+        background: Rectangle {
+            radius: width / 2
+            color: iconButton.visualFocus ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.15) : "transparent"
+            border.width: iconButton.visualFocus ? 1 : 0
+            border.color: AppTheme.gold
+        }
     }
 }

@@ -56,11 +56,12 @@ tavrin_qml(
     TavrinGlowBackground.qml
     TavrinHubCard.qml
     TavrinHubHeader.qml
+    TavrinInputField.qml
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
-    TavrinTextButton.qml
     TavrinTextField.qml
+    TavrinTextButton.qml
     TopBarIconButton.qml
     TmdbListLeading.qml
     TvActionChip.qml

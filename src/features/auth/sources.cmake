@@ -14,4 +14,11 @@ tavrin_sources(
 )
 tavrin_qml(
     presentation/SplashScreen.qml
+    presentation/LoginScreen.qml
+    presentation/RegisterScreen.qml
+    presentation/ForgotPasswordScreen.qml
+    presentation/ResetPasswordScreen.qml
+    presentation/widgets/AuthPageFrame.qml
+    presentation/widgets/AuthHeaderTile.qml
+    presentation/widgets/AuthLinkRow.qml
 )

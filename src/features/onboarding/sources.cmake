@@ -10,3 +10,11 @@ tavrin_sources(
     presentation/server_url_entry_controller.h
     presentation/server_url_entry_controller.cpp
 )
+tavrin_qml(
+    presentation/ConnectionModeScreen.qml
+    presentation/ServerCodeEntryScreen.qml
+    presentation/ServerUrlEntryScreen.qml
+    presentation/widgets/OnboardingBar.qml
+    presentation/widgets/ConnectionOptionCard.qml
+    presentation/widgets/NumberedStep.qml
+)

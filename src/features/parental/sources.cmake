@@ -11,3 +11,10 @@ tavrin_sources(
     presentation/parental_pin_dialogs.h
     presentation/parental_pin_dialogs.cpp
 )
+tavrin_qml(
+    presentation/ParentalPinDialogHost.qml
+    presentation/ParentalPinDialog.qml
+    presentation/SetParentalPinDialog.qml
+    presentation/ParentalPinDialogTitle.qml
+    presentation/ParentalPinDialogActions.qml
+)

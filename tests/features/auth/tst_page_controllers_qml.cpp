@@ -25,7 +25,7 @@ struct OfferedServices : PagesFixture {
     PlaylistsCubit playlistsCubit{playlists, storage, cloudSetting, [] {}};
     ParentalLockService lock{storage};
     ScriptedPrompts dialogs;
-    ParentalPinDialogs pinDialogs;
+    ParentalPinDialogs pinDialogs{nullptr};
 
     OfferedServices() { offer(true); }
     ~OfferedServices() { offer(false); }

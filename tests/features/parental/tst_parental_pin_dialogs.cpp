@@ -126,7 +126,7 @@ private slots:
 
     void theDialogsAnswerInTurn()
     {
-        ParentalPinDialogs dialogs;
+        ParentalPinDialogs dialogs{nullptr};
         std::optional<bool> unlocked;
         std::optional<std::optional<QString>> newPin;
         auto unlock = [&]() -> QCoro::Task<> { unlocked = co_await dialogs.showPinDialog(); };
@@ -149,7 +149,7 @@ private slots:
 
     void dialogsStillOpenWhenTheServiceGoesEndCancelled()
     {
-        auto* dialogs = new ParentalPinDialogs;
+        auto* dialogs = new ParentalPinDialogs(nullptr);
         std::optional<bool> unlocked;
         auto unlock = [&]() -> QCoro::Task<> { unlocked = co_await dialogs->showPinDialog(); };
         auto waiting = unlock();

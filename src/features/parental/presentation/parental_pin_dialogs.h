@@ -24,7 +24,8 @@ public:
     enum class Shown { None, Unlock, SetPin };
     Q_ENUM(Shown)
 
-    explicit ParentalPinDialogs(QObject* parent = nullptr);
+    // Not default-constructible, so QML takes the graph's instance from `create`.
+    explicit ParentalPinDialogs(QObject* parent);
     ~ParentalPinDialogs() override;
 
     // QML reaches the graph's instance as the `ParentalPinDialogs` singleton.

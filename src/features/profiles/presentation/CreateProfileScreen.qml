@@ -187,7 +187,7 @@ FocusScope {
                 text: Messages.tr.text("profileNameSection")
             }
 
-            TavrinTextField {
+            TavrinInputField {
                 id: nameField
 
                 objectName: "profileNameField"
@@ -223,7 +223,7 @@ FocusScope {
                 onToggled: profileForm.pinProtection = !profileForm.pinProtection
             }
 
-            TavrinTextField {
+            TavrinInputField {
                 id: pinField
 
                 objectName: "profilePinField"

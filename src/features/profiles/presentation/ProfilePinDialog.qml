@@ -114,7 +114,7 @@ Popup {
                 font: AppTypography.bodyMedium.font
             }
 
-            TavrinTextField {
+            TavrinInputField {
                 id: pinField
 
                 objectName: "pinField"

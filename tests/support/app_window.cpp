@@ -1,0 +1,162 @@
+#include "support/app_window.h"
+
+#include "app/app_shell_metrics.h"
+#include "core/l10n/messages.h"
+#include "core/router/app_router.h"
+#include "core/storage/secure_storage_keys.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/tv/tv_mode.h"
+#include "core/widgets/notice_service.h"
+#include "support/await.h"
+#include "support/gallery_window.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace tavrin::test {
+
+namespace {
+
+bool isShown(const QQuickItem* item)
+{
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+AppWindow::AppWindow() = default;
+
+AppWindow::~AppWindow()
+{
+    if (m_tv) {
+        SecureStorageService storage(store);
+        await(TvMode::instance().setTvLayoutEnabled(false, &storage));
+    }
+}
+
+void AppWindow::storeSignedIn(bool kidsProfile, bool serverConnected)
+{
+    namespace keys = SecureStorageKeys;
+    store.set(keys::accessToken, QStringLiteral("access-old"));
+    store.set(keys::refreshToken, QStringLiteral("refresh-old"));
+    store.set(keys::userId, QStringLiteral("user-1"));
+    store.set(keys::email, QStringLiteral("viewer@example.com"));
+    store.set(keys::installationId, QStringLiteral("install-1"));
+    store.set(keys::profileId, QStringLiteral("profile-1"));
+    store.set(keys::profileName, QStringLiteral("Dana"));
+    store.set(keys::profileIsKids, kidsProfile ? QStringLiteral("true") : QStringLiteral("false"));
+    if (serverConnected) {
+        store.set(keys::serverConnected, QStringLiteral("true"));
+    }
+    const QJsonObject renewed{
+        {QStringLiteral("accessToken"), QStringLiteral("access-2")},
+        {QStringLiteral("refreshToken"), QStringLiteral("refresh-2")},
+        {QStringLiteral("user"),
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("user-1")},
+                {QStringLiteral("email"), QStringLiteral("viewer@example.com")}}},
+    };
+    cloud.on("POST", "/auth/refresh", FakeResponse::json(renewed));
+}
+
+void AppWindow::storeKidsProfileUnderLock(const QString& pin)
+{
+    storeSignedIn(true);
+    store.set(SecureStorageKeys::parentalLockEnabled, QStringLiteral("true"));
+    store.set(SecureStorageKeys::parentalLockPin, pin);
+}
+
+bool AppWindow::start(QSize size, const QString& language, bool tv)
+{
+    m_tv = tv;
+    {
+        SecureStorageService storage(store);
+        await(TvMode::instance().setTvLayoutEnabled(tv, &storage));
+    }
+    m_root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
+    m_root->offerToQml();
+    // As picking a language in the settings does: the texts and the direction follow it.
+    m_root->messages().setPickedLanguage(language);
+    m_root->shellMetrics().setPickedLanguage(language);
+    const QByteArray qml = "import QtQuick\nimport QtQuick.Window\nimport Tavrin\n"
+                           "Window {\n    id: appWindow\n    width: "
+        + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height())
+        + "\n    color: AppTheme.navy\n"
+          "    Component.onCompleted: TavrinLayoutMetrics.window = appWindow\n"
+          "    LayoutMirroring.enabled: AppShellMetrics.rightToLeft\n"
+          "    LayoutMirroring.childrenInherit: true\n"
+          "    TvShell {\n        anchors.fill: parent\n        focus: true\n        router: AppRouter\n"
+          "        backHeld: ParentalPinDialogs.shown !== ParentalPinDialogs.None\n"
+          "        RouterView {\n            anchors.fill: parent\n            focus: true\n        }\n    }\n"
+          "    ConfirmDialogHost {}\n    ParentalPinDialogHost {}\n    NoticeHost {}\n}\n";
+    if (!m_fixture.load(qml)) {
+        return false;
+    }
+    // The splash page checks the stored sign-in and the router moves on.
+    return QTest::qWaitFor([this] { return location() != QLatin1String("/"); }, 10000);
+}
+
+AppRouter& AppWindow::router() const
+{
+    return m_root->router();
+}
+
+QQuickItem* AppWindow::shown(const QString& objectName) const
+{
+    for (QQuickItem* item : itemsNamed(window(), objectName)) {
+        if (isShown(item)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+QString AppWindow::location() const
+{
+    return m_root->router().location();
+}
+
+QString AppWindow::notice() const
+{
+    const NoticeService& notices = m_root->noticeService();
+    return notices.showing() ? notices.current() : QString();
+}
+
+QString AppWindow::capture(const QString& page, const QString& tier, const QString& language)
+{
+    QTest::qWait(400); // focus growth and fades come to rest
+    const QImage shot = window()->grabWindow();
+    QDir().mkpath(GalleryWindow::screenshotDir());
+    const QString path = GalleryWindow::screenshotDir() + QLatin1Char('/') + page + QLatin1Char('-') + tier
+        + QLatin1Char('-') + language + QStringLiteral(".png");
+    return shot.save(path) ? path : QString();
+}
+
+void AppWindow::type(const QString& text)
+{
+    for (const QChar character : text) {
+        QTest::keyClick(window(), character.toLatin1());
+    }
+}
+
+void AppWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void AppWindow::click(QQuickItem* item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+} // namespace tavrin::test
