@@ -52,11 +52,15 @@ tavrin_qml(
     TavrinGlowBackground.qml
     TavrinHubCard.qml
     TavrinHubHeader.qml
+    TavrinMenu.qml
+    TavrinMenuItem.qml
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
+    TavrinTextField.qml
     TavrinTextButton.qml
     TmdbListLeading.qml
+    TopBarIconButton.qml
     TvActionChip.qml
     TvDialogButton.qml
     TvNumericKey.qml

@@ -29,3 +29,12 @@ tavrin_sources(
     presentation/playlists_screen_controller.h presentation/playlists_screen_controller.cpp
     presentation/playlist_form_controller.h presentation/playlist_form_controller.cpp
 )
+tavrin_qml(
+    presentation/PlaylistsScreen.qml
+    presentation/PlaylistRow.qml
+    presentation/PlaylistCatalogSummaryView.qml
+    presentation/CatalogAutoRefreshDialog.qml
+    presentation/PlaylistFormScreen.qml
+    presentation/PlaylistFormField.qml
+    presentation/PlaylistSourceTypeSelector.qml
+)
