@@ -449,6 +449,13 @@ private slots:
         QTRY_VERIFY(!f.one("usernameEntry"));
         QTest::keyClick(f.window(), Qt::Key_Down);
         QVERIFY(f.focusIn(f.one("urlEntry")));
+
+        // Back on the list the remote still has a control to move from.
+        f.router.pop();
+        QTRY_VERIFY(f.one("playlistsScreen"));
+        QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
+        QTest::keyClick(f.window(), Qt::Key_Down);
+        QVERIFY(f.focusIn(f.row("p1")));
     }
 };
 

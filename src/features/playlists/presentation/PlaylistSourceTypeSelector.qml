@@ -48,7 +48,7 @@ Column {
                 objectName: "sourceTypeSegment"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitWidth: segmentContent.implicitWidth + 24
+                implicitWidth: 96
                 implicitHeight: TvMode.isTv ? 56 : 48
                 scale: TvMode.isTv && segment.focused ? 1.04 : 1
                 onActivated: segment.picked(segment.sourceType)
@@ -68,12 +68,14 @@ Column {
                 }
 
                 Row {
-                    id: segmentContent
-
                     anchors.centerIn: parent
                     spacing: 8
 
                     Icon {
+                        id: segmentIcon
+
+                        // Narrow segments keep the room for their label.
+                        visible: segment.width >= 132
                         anchors.verticalCenter: parent.verticalCenter
                         name: segment.iconName
                         size: 20
@@ -82,6 +84,8 @@ Column {
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, segment.width - (segmentIcon.visible ? segmentIcon.width + 8 : 0) - 16)
+                        elide: Text.ElideRight
                         text: segment.label
                         textFormat: Text.PlainText
                         color: segment.isSelected ? AppTheme.navy : AppTheme.cream
