@@ -285,6 +285,24 @@ private slots:
         QTRY_VERIFY(!f.row("p2"));
     }
 
+    void rowMenuTestsTheSavedConnectionOnGreen()
+    {
+        PagesWindow f;
+        f.load({xtreamRecord()});
+        f.cloud.on("POST", "/playlists/p1/test", FakeResponse::json(QJsonObject{{"ok", true}, {"message", ""}}));
+        QVERIFY(f.show("/settings/playlists"));
+        QTRY_VERIFY(f.row("p1"));
+
+        f.click(f.inside(f.row("p1"), "playlistRowMenuButton"));
+        QTRY_VERIFY(f.one("menuTest"));
+        // The active row offers no switch.
+        QVERIFY(!f.one("menuSwitchTo"));
+        f.click(f.one("menuTest"));
+        QTRY_COMPARE(f.requests("POST", "/playlists/p1/test"), 1);
+        QTRY_COMPARE(f.shownNotices, QStringList{"Connection OK"});
+        QCOMPARE(f.shownTones, QList<NoticeTone>{NoticeTone::Success});
+    }
+
     void autoRefreshDialogSavesTheChosenInterval()
     {
         PagesWindow f;
