@@ -29,8 +29,27 @@ Item {
             visible: isTop
             enabled: isTop
             focus: isTop
+            // A page uncovered by a pop takes the focus back, once the popped page is
+            // gone: removing the page that held it leaves the focus on the stack itself,
+            // where no key does anything.
+            onIsTopChanged: {
+                if (region.isTop)
+                    refocus.restart();
+            }
+
+            Timer {
+                id: refocus
+
+                interval: 0
+                onTriggered: {
+                    if (region.isTop && region.parent && region.parent.visible)
+                        pageLoader.forceActiveFocus();
+                }
+            }
 
             Loader {
+                id: pageLoader
+
                 anchors.fill: parent
                 focus: true
 

@@ -57,6 +57,8 @@ tavrin_qml(
     TavrinHubCard.qml
     TavrinHubHeader.qml
     TavrinInputField.qml
+    TavrinMenu.qml
+    TavrinMenuItem.qml
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
@@ -64,6 +66,7 @@ tavrin_qml(
     TavrinTextButton.qml
     TopBarIconButton.qml
     TmdbListLeading.qml
+    TopBarIconButton.qml
     TvActionChip.qml
     TvDialogButton.qml
     TvNumericKey.qml

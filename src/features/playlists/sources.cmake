@@ -35,3 +35,12 @@ tavrin_qml(
     presentation/widgets/PlaylistSwitcherSheet.qml
     presentation/widgets/PlaylistSwitchRow.qml
 )
+tavrin_qml(
+    presentation/PlaylistsScreen.qml
+    presentation/PlaylistRow.qml
+    presentation/PlaylistCatalogSummaryView.qml
+    presentation/CatalogAutoRefreshDialog.qml
+    presentation/PlaylistFormScreen.qml
+    presentation/PlaylistFormField.qml
+    presentation/PlaylistSourceTypeSelector.qml
+)

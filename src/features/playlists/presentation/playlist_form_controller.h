@@ -23,7 +23,8 @@ class PlaylistFormController : public QObject, public QQmlParserStatus {
     // False also when the id is not (or no longer) in the list: saving then creates.
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY inputChanged)
-    Q_PROPERTY(PlaylistSourceType sourceType READ sourceType WRITE setSourceType NOTIFY inputChanged)
+    Q_PROPERTY(
+        PlaylistSourceTypes::PlaylistSourceType sourceType READ sourceType WRITE setSourceType NOTIFY inputChanged)
     Q_PROPERTY(QString serverUrl READ serverUrl WRITE setServerUrl NOTIFY inputChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY inputChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY inputChanged)

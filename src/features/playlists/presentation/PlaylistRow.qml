@@ -1,0 +1,296 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tavrin
+
+// One source on the playlists page: its kind, name, address, saved login and catalogue
+// summary. On phone and desktop a tap (or Enter) edits the active source and switches
+// to any other, and a menu button offers the row's actions; on TV the actions are chips
+// under the content and the row itself takes no focus.
+FocusScope {
+    id: row
+
+    required property string playlistId
+    required property string name
+    required property string iconName
+    required property bool isActive
+    required property bool canSwitch
+    required property string kindAndAddress
+    required property string credentialsLine
+    required property bool catalogBusy
+    required property int summary
+    required property var statChips
+    required property string summaryHint
+    required property string summaryError
+
+    readonly property bool tv: TvMode.isTv
+
+    // Each action names the row's playlist.
+    signal open(string playlistId)
+    signal switchTo(string playlistId)
+    signal test(string playlistId)
+    signal reloadCatalog(string playlistId)
+    signal edit(string playlistId)
+    signal remove(string playlistId)
+
+    objectName: "playlistRow"
+    implicitHeight: card.implicitHeight
+    activeFocusOnTab: !row.tv
+
+    Keys.onPressed: event => {
+        if (!row.tv && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+            row.open(row.playlistId);
+            event.accepted = true;
+        }
+    }
+
+    Rectangle {
+        id: card
+
+        anchors.fill: parent
+        implicitHeight: content.implicitHeight + 2 * AppTheme.listTilePaddingV
+        radius: AppTheme.cardRadius
+        color: !row.tv && row.activeFocus ? AppTheme.surfaceRaised : (hover.hovered && !row.tv ? Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.04) : AppTheme.surface)
+        border.width: row.isActive ? 1.5 : 1
+        border.color: row.isActive ? AppTheme.gold : (!row.tv && row.activeFocus ? AppTheme.cream : AppTheme.outline)
+    }
+
+    // A chip that stops being usable while focused (the reload chip once its reload
+    // starts) leaves the focus on the row itself, where the arrow keys do nothing: hand
+    // it on to the row's first usable chip.
+    Connections {
+        target: row.Window.window
+        enabled: row.tv
+
+        function onActiveFocusItemChanged() {
+            if (row.Window.activeFocusItem !== row)
+                return;
+            const next = row.nextItemInFocusChain(true);
+            if (next)
+                next.forceActiveFocus();
+        }
+    }
+
+    HoverHandler {
+        id: hover
+
+        enabled: !row.tv
+    }
+
+    TapHandler {
+        enabled: !row.tv
+        onTapped: row.open(row.playlistId)
+    }
+
+    RowLayout {
+        id: content
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: AppTheme.listTilePaddingV
+        anchors.leftMargin: AppTheme.listTilePaddingH
+        anchors.rightMargin: !row.tv ? 4 : AppTheme.listTilePaddingH
+        spacing: 14
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: row.tv ? 52 : 44
+            implicitHeight: implicitWidth
+            radius: 10
+            color: row.isActive ? AppTheme.gold : Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.06)
+
+            Icon {
+                anchors.centerIn: parent
+                name: row.iconName
+                size: row.tv ? 28 : 24
+                color: row.isActive ? AppTheme.navy : AppTheme.mutedGold
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            // The name, cut to leave room for the badge of the active source.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(nameText.implicitHeight, badge.implicitHeight)
+
+                TavrinText {
+                    id: nameText
+
+                    objectName: "playlistName"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(nameText.implicitWidth, parent.width - (badge.visible ? badge.width + 8 : 0))
+                    text: row.name
+                    elide: Text.ElideRight
+                    color: AppTheme.cream
+                    font: row.tv ? AppTypography.titleLarge.font : AppTypography.titleMedium.font
+                }
+
+                Rectangle {
+                    id: badge
+
+                    objectName: "activeBadge"
+                    anchors.left: nameText.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.isActive
+                    width: badgeText.implicitWidth + 16
+                    height: badgeText.implicitHeight + 6
+                    implicitHeight: height
+                    radius: height / 2
+                    color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18)
+
+                    Text {
+                        id: badgeText
+
+                        anchors.centerIn: parent
+                        text: Messages.tr.text("active")
+                        textFormat: Text.PlainText
+                        color: AppTheme.gold
+                        font: AppTypography.labelSmall.withWeight(700).font
+                    }
+                }
+            }
+
+            TavrinText {
+                Layout.fillWidth: true
+                text: row.kindAndAddress
+                color: AppTheme.mutedGold
+                maximumLineCount: 2
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideRight
+                font: AppTypography.bodySmall.font
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: row.credentialsLine.length > 0
+                text: row.credentialsLine
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                color: AppTheme.dim
+                wrapMode: Text.Wrap
+                font: AppTypography.bodySmall.font
+            }
+
+            PlaylistCatalogSummaryView {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                visible: row.summary !== PlaylistCatalogSummary.None
+                summary: row.summary
+                busy: row.catalogBusy
+                statChips: row.statChips
+                hint: row.summaryHint
+                errorText: row.summaryError
+            }
+
+            Flow {
+                id: tvActions
+
+                objectName: "playlistRowChips"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: row.tv
+                spacing: 10
+
+                TvActionChip {
+                    objectName: "rowSwitchChip"
+                    visible: row.canSwitch
+                    actionable: row.tv && row.canSwitch
+                    label: Messages.tr.text("switchToThis")
+                    icon: "swap_horiz"
+                    onChosen: row.switchTo(row.playlistId)
+                }
+
+                TvActionChip {
+                    objectName: "rowTestChip"
+                    actionable: row.tv
+                    label: Messages.tr.text("testConnection")
+                    icon: "wifi_tethering"
+                    onChosen: row.test(row.playlistId)
+                }
+
+                TvActionChip {
+                    objectName: "rowReloadChip"
+                    actionable: row.tv
+                    loading: row.catalogBusy
+                    label: Messages.tr.text("reloadCatalogueInfo")
+                    icon: "cloud_sync"
+                    onChosen: row.reloadCatalog(row.playlistId)
+                }
+
+                TvActionChip {
+                    objectName: "rowEditChip"
+                    actionable: row.tv
+                    label: Messages.tr.text("edit")
+                    icon: "edit"
+                    onChosen: row.edit(row.playlistId)
+                }
+
+                TvActionChip {
+                    objectName: "rowDeleteChip"
+                    actionable: row.tv
+                    label: Messages.tr.text("delete")
+                    icon: "delete"
+                    onChosen: row.remove(row.playlistId)
+                }
+            }
+        }
+
+        TopBarIconButton {
+            id: menuButton
+
+            objectName: "playlistRowMenuButton"
+            Layout.alignment: Qt.AlignTop
+            visible: !row.tv
+            glyph: "more_vert"
+            Accessible.name: row.name
+            ToolTip.visible: false
+            onClicked: rowMenu.open()
+
+            TavrinMenu {
+                id: rowMenu
+
+                objectName: "playlistRowMenu"
+                y: menuButton.height
+
+                TavrinMenuItem {
+                    objectName: "menuSwitchTo"
+                    visible: row.canSwitch
+                    height: visible ? implicitHeight : 0
+                    text: Messages.tr.text("switchToThis")
+                    onTriggered: row.switchTo(row.playlistId)
+                }
+
+                TavrinMenuItem {
+                    objectName: "menuTest"
+                    text: Messages.tr.text("testConnection")
+                    onTriggered: row.test(row.playlistId)
+                }
+
+                TavrinMenuItem {
+                    objectName: "menuReload"
+                    text: Messages.tr.text("reloadCatalogueInfo")
+                    onTriggered: row.reloadCatalog(row.playlistId)
+                }
+
+                TavrinMenuItem {
+                    objectName: "menuEdit"
+                    text: Messages.tr.text("edit")
+                    onTriggered: row.edit(row.playlistId)
+                }
+
+                TavrinMenuItem {
+                    objectName: "menuDelete"
+                    destructive: true
+                    text: Messages.tr.text("delete")
+                    onTriggered: row.remove(row.playlistId)
+                }
+            }
+        }
+    }
+}
