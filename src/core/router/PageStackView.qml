@@ -8,6 +8,17 @@ Item {
 
     required property PageStackModel stack
 
+    function focusIsNowhere() {
+        const current = stackView.Window.activeFocusItem;
+        if (!current || !current.visible)
+            return true;
+        for (let item = stackView; item; item = item.parent) {
+            if (item === current)
+                return true;
+        }
+        return false;
+    }
+
     Repeater {
         model: stackView.stack
 
@@ -29,9 +40,10 @@ Item {
             visible: isTop
             enabled: isTop
             focus: isTop
-            // A page uncovered by a pop takes the focus back, once the popped page is
-            // gone: removing the page that held it leaves the focus on the stack itself,
-            // where no key does anything.
+            // A page uncovered by a pop takes the focus back once the popped page is
+            // gone: removing the page that held it leaves the focus on the stack or a
+            // frame around it, where no key does anything. Focus held elsewhere (a tab
+            // bar, a dialog) stays where it is.
             onIsTopChanged: {
                 if (region.isTop)
                     refocus.restart();
@@ -42,7 +54,7 @@ Item {
 
                 interval: 0
                 onTriggered: {
-                    if (region.isTop && region.parent && region.parent.visible)
+                    if (region.isTop && region.parent && region.parent.visible && stackView.focusIsNowhere())
                         pageLoader.forceActiveFocus();
                 }
             }

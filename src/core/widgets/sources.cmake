@@ -66,7 +66,6 @@ tavrin_qml(
     TavrinTextButton.qml
     TopBarIconButton.qml
     TmdbListLeading.qml
-    TopBarIconButton.qml
     TvActionChip.qml
     TvDialogButton.qml
     TvNumericKey.qml

@@ -385,8 +385,11 @@ private slots:
         QVERIFY(f.show("/settings/playlists", {1920, 1080}));
         QTRY_VERIFY(f.row("p1"));
 
-        // The add chip takes the first focus; no app bar actions, no row menus.
-        QTRY_VERIFY(f.focusIn(f.one("tvAddChip")));
+        // Opened straight at its address, the shell's tab bar holds the focus; Down hands
+        // it to the page's toolbar, whose first chip adds. No app bar actions, no row menus.
+        QTest::keyClick(f.window(), Qt::Key_Down);
+        QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
+        QVERIFY(f.arrowTo(f.one("tvAddChip"), Qt::Key_Left));
         QVERIFY(!f.one("addPlaylistButton"));
         QVERIFY(f.shown("playlistRowMenuButton").isEmpty());
         QVERIFY(!f.inside(f.row("p1"), "rowSwitchChip"));
@@ -427,7 +430,9 @@ private slots:
         PagesWindow f(true);
         f.load({xtreamRecord()});
         QVERIFY(f.show("/settings/playlists", {1920, 1080}));
-        QTRY_VERIFY(f.focusIn(f.one("tvAddChip")));
+        QTest::keyClick(f.window(), Qt::Key_Down);
+        QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
+        QVERIFY(f.arrowTo(f.one("tvAddChip"), Qt::Key_Left));
 
         QVERIFY(f.arrowTo(f.one("tvAutoRefreshChip"), Qt::Key_Right));
         QTest::keyClick(f.window(), Qt::Key_Return);
