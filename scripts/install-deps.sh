@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # toolchain
-    build-essential cmake pkg-config ninja-build ccache clang libclang-rt-14-dev clang-format python3
+    build-essential cmake pkg-config ninja-build ccache clang lld libclang-rt-14-dev clang-format python3
     # Qt 6.4 and the QML modules the app imports at run time
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-shadertools-dev
     qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev qt6-l10n-tools
