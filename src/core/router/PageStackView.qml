@@ -8,17 +8,6 @@ Item {
 
     required property PageStackModel stack
 
-    function focusIsNowhere() {
-        const current = stackView.Window.activeFocusItem;
-        if (!current || !current.visible)
-            return true;
-        for (let item = stackView; item; item = item.parent) {
-            if (item === current)
-                return true;
-        }
-        return false;
-    }
-
     Repeater {
         model: stackView.stack
 
@@ -49,12 +38,24 @@ Item {
                     refocus.restart();
             }
 
+            // Nothing holds the focus, or the stack or a frame around it does.
+            function focusIsNowhere() {
+                const current = region.Window.activeFocusItem;
+                if (!current || !current.visible)
+                    return true;
+                for (let item = region.parent; item; item = item.parent) {
+                    if (item === current)
+                        return true;
+                }
+                return false;
+            }
+
             Timer {
                 id: refocus
 
                 interval: 0
                 onTriggered: {
-                    if (region.isTop && region.parent && region.parent.visible && stackView.focusIsNowhere())
+                    if (region.isTop && region.parent && region.parent.visible && region.focusIsNowhere())
                         pageLoader.forceActiveFocus();
                 }
             }
