@@ -141,8 +141,9 @@ Rectangle {
         TopBarIconButton {
             objectName: "homeModeToggle"
             visible: bar.showsHomeModeToggle
-            glyph: HomeExperienceCubit.workspace ? "view_carousel" : "view_agenda"
-            tip: HomeExperienceCubit.workspace ? "Switch to Browse (rows & hero)" : "Switch to Workspace (lists)"
+            // Read only while shown: views of the bar away from home need no home state.
+            glyph: bar.showsHomeModeToggle && HomeExperienceCubit.workspace ? "view_carousel" : "view_agenda"
+            tip: bar.showsHomeModeToggle && HomeExperienceCubit.workspace ? "Switch to Browse (rows & hero)" : "Switch to Workspace (lists)"
             onClicked: HomeExperienceCubit.toggle()
         }
 
