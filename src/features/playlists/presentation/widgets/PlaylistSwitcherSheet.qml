@@ -200,7 +200,8 @@ Popup {
                     spacing: 6
 
                     Repeater {
-                        model: PlaylistsCubit.playlists
+                        // Read only while open: a closed sheet sits in every top bar.
+                        model: sheet.visible ? PlaylistsCubit.playlists : null
                         // The rows follow the sheet's layout and report to its switcher.
                         onItemAdded: (index, item) => {
                             const row = item as PlaylistSwitchRow;
