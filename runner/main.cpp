@@ -19,9 +19,9 @@ int main(int argc, char* argv[])
     // libmpv refuses to start under a numeric locale other than "C"; Qt has just set it from the environment.
     std::setlocale(LC_NUMERIC, "C");
 
-    // The host's services must be in place before any app code asks for them.
-    registerLinuxPlatformServices();
     FirstFrameProbe::installIfAsked();
 
-    return tavrin::runApplication(app);
+    AppRoot::Options options;
+    options.platform = linuxPlatformServices();
+    return tavrin::runApplication(app, std::move(options));
 }

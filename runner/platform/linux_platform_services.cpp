@@ -113,13 +113,14 @@ void PlayerOutputVolume::setVolume(double volume)
     emit volumeChanged();
 }
 
-void registerLinuxPlatformServices()
+std::unique_ptr<PlatformServices> linuxPlatformServices()
 {
-    PlatformServices& services = PlatformServices::instance();
-    services.setPackageInfo(std::make_unique<BuildPackageInfo>());
-    services.setUrlLauncher(std::make_unique<DesktopUrlLauncher>());
-    services.setSystemVolume(std::make_unique<PlayerOutputVolume>());
-    services.setKeepAwake(std::make_unique<FreedesktopKeepAwake>());
-    services.setClipboard(std::make_unique<GuiClipboard>());
-    services.setDeviceDescription(std::make_unique<HostDeviceDescription>());
+    auto services = std::make_unique<PlatformServices>();
+    services->setPackageInfo(std::make_unique<BuildPackageInfo>());
+    services->setUrlLauncher(std::make_unique<DesktopUrlLauncher>());
+    services->setSystemVolume(std::make_unique<PlayerOutputVolume>());
+    services->setKeepAwake(std::make_unique<FreedesktopKeepAwake>());
+    services->setClipboard(std::make_unique<GuiClipboard>());
+    services->setDeviceDescription(std::make_unique<HostDeviceDescription>());
+    return services;
 }

@@ -61,5 +61,5 @@ private:
     double m_volume = 1.0;
 };
 
-// Registers this platform's services, in the order the app expects them.
-void registerLinuxPlatformServices();
+// This platform's services, for the service graph to own.
+std::unique_ptr<PlatformServices> linuxPlatformServices();

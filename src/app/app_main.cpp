@@ -1,8 +1,6 @@
 #include "app/app_main.h"
 
 #include "app/qml_engine_setup.h"
-#include "core/storage/secure_storage_service.h"
-#include "core/storage/secure_store_adapter.h"
 #include "core/tv/tv_mode.h"
 
 #include <QEventLoop>
@@ -36,19 +34,9 @@ void runToEnd(QCoro::Task<> task)
 
 int runApplication(QGuiApplication& app, AppRoot::Options options)
 {
-    {
-        // A store of its own, used once: the layout must be known before the first frame.
-        std::unique_ptr<SecureKeyValueStore> ownStore;
-        SecureKeyValueStore* store = options.store;
-        if (!store) {
-            ownStore = SecureStoreAdapter::createPlatformStorage();
-            store = ownStore.get();
-        }
-        SecureStorageService layoutStorage(*store);
-        runToEnd(TvMode::instance().ensureInitialized(&layoutStorage));
-    }
-
-    AppRoot root(options);
+    AppRoot root(std::move(options));
+    // The layout must be known before the first frame.
+    runToEnd(root.tvMode().ensureInitialized(&root.secureStorage()));
     root.offerToQml();
 
     QQmlApplicationEngine engine;

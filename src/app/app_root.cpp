@@ -8,16 +8,19 @@
 #include "core/content/content_repository_impl.h"
 #include "core/content/watch_progress_refresh_notifier.h"
 #include "core/l10n/messages.h"
+#include "core/layout/foldable_posture.h"
 #include "core/localization/locale_controller.h"
 #include "core/platform/platform_services.h"
 #include "core/router/app_router.h"
 #include "core/services/app_update_service.h"
+#include "core/services/device_info_service.h"
 #include "core/services/tmdb_artwork_service.h"
 #include "core/services/user_settings_repository.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/storage/secure_store_adapter.h"
+#include "core/tv/focus_highlight_tracker.h"
 #include "core/tv/tv_mode.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
@@ -74,6 +77,8 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.noticeService);
     visit(offers.viewerPrompts);
     visit(offers.parentalPinPrompt);
+    visit(offers.platformServices);
+    visit(offers.foldablePosture);
 }
 
 template <typename T> void offer(T* instance)
@@ -91,8 +96,9 @@ template <typename T> void withdraw(T* instance)
 
 AppRoot::AppRoot(Options options, QObject* parent)
     : QObject(parent)
+    , m_platform(options.platform ? std::move(options.platform) : std::make_unique<PlatformServices>())
 {
-    initializeDependencies(options);
+    initializeDependencies(options.store, options.apiBaseUrl);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppRoot::handleApplicationStateChanged);
 }
 
@@ -100,7 +106,6 @@ AppRoot::~AppRoot()
 {
     dispose();
     forEachOffer(offers(), [](auto* instance) { withdraw(instance); });
-    ProfileSwitchEntry::instance().setConfirmation(nullptr);
     // The router and the state holders hear the services they use: they go first, after
     // the picture fetcher that asks the playlists holder for the active playlist.
     m_imageBytesFetcher.reset();
@@ -110,9 +115,8 @@ AppRoot::~AppRoot()
     m_playlistsCubit.reset();
 }
 
-void AppRoot::initializeDependencies(const Options& options)
+void AppRoot::initializeDependencies(SecureKeyValueStore* store, const QUrl& apiBaseUrl)
 {
-    SecureKeyValueStore* store = options.store;
     if (!store) {
         m_ownedStore = SecureStoreAdapter::createPlatformStorage();
         store = m_ownedStore.get();
@@ -121,10 +125,13 @@ void AppRoot::initializeDependencies(const Options& options)
 
     m_localeController = std::make_unique<LocaleController>(*m_secureStorage);
     connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::handleLocaleChanged);
+    m_tvMode = std::make_unique<TvMode>(nullptr);
+    m_deviceInfo = std::make_unique<DeviceInfoService>(
+        [platform = m_platform.get()]() -> const DeviceDescriptionProvider& { return platform->deviceDescription(); });
 
     m_apiClient = std::make_unique<ApiClient>(
-        *m_secureStorage, options.apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : options.apiBaseUrl);
-    m_authRepository = std::make_unique<AuthRepository>(*m_apiClient, *m_secureStorage);
+        *m_secureStorage, apiBaseUrl.isEmpty() ? ApiClient::defaultBaseUrl() : apiBaseUrl);
+    m_authRepository = std::make_unique<AuthRepository>(*m_apiClient, *m_secureStorage, *m_deviceInfo);
     m_profilesRepository = std::make_unique<ProfilesRepository>(*m_apiClient);
     m_playlistsRepository = std::make_unique<PlaylistsRepository>(*m_apiClient);
     m_authRepository->setPlaylistsRepository(m_playlistsRepository.get());
@@ -139,11 +146,12 @@ void AppRoot::initializeDependencies(const Options& options)
               applyCatalogContentRefresh(*m_cloudContentSyncService, *m_contentRepository, *m_catalogRefreshNotifier);
           });
     m_homeExperienceCubit = std::make_unique<HomeExperienceCubit>(*m_secureStorage);
-    m_appUpdateService = std::make_unique<AppUpdateService>(*m_apiClient, PlatformServices::instance().packageInfo());
+    m_appUpdateService = std::make_unique<AppUpdateService>(*m_apiClient, m_platform->packageInfo());
     m_tvPairingService = std::make_unique<TvPairingService>(*m_apiClient);
     m_deviceRepository = std::make_unique<DeviceRepository>(*m_apiClient);
     m_tmdbArtworkService = std::make_unique<TmdbArtworkService>(*m_apiClient);
     m_parentalLockService = std::make_unique<ParentalLockService>(*m_secureStorage);
+    m_foldablePosture = std::make_unique<FoldablePosture>();
     m_tmdbArtworkService->syncAppLocale(m_localeController->locale());
     // Remote pictures go through the active playlist's image proxy.
     m_imageBytesFetcher = std::make_unique<ImageBytesFetcher>(m_apiClient.get());
@@ -176,22 +184,25 @@ void AppRoot::initializeDependencies(const Options& options)
     });
 
     m_appRouter = std::make_unique<AppRouter>(
-        [this] { return m_authCubit->state().kind(); }, [] { return TvMode::instance().isTv(); });
+        [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
     m_messages = std::make_unique<Messages>(nullptr);
     m_dialogService = std::make_unique<DialogService>(nullptr);
     m_noticeService = std::make_unique<NoticeService>(nullptr);
     m_windowPrompts = std::make_unique<WindowPrompts>(*m_dialogService, *m_noticeService);
-    m_appUpdatePrompt = std::make_unique<AppUpdatePrompt>(nullptr);
+    m_appUpdatePrompt = std::make_unique<AppUpdatePrompt>(nullptr, m_platform->urlLauncher());
     m_parentalPinDialogs = std::make_unique<ParentalPinDialogs>(nullptr);
     m_accountActions = std::make_unique<AccountActions>(
         *m_authCubit, *m_parentalLockService, *m_windowPrompts, *m_parentalPinDialogs);
+    m_profileSwitchEntry = std::make_unique<ProfileSwitchEntry>(nullptr);
+    m_profileSwitchEntry->setConfirmation(m_accountActions.get());
+    m_focusHighlightTracker = std::make_unique<FocusHighlightTracker>(nullptr);
 
     m_shellMetrics = std::make_unique<AppShellMetrics>(nullptr);
-    m_shellMetrics->setTvLayout(TvMode::instance().isTv());
-    connect(&TvMode::instance(), &TvMode::changed, m_shellMetrics.get(),
-        [this] { m_shellMetrics->setTvLayout(TvMode::instance().isTv()); });
+    m_shellMetrics->setTvLayout(m_tvMode->isTv());
+    connect(m_tvMode.get(), &TvMode::changed, m_shellMetrics.get(),
+        [this] { m_shellMetrics->setTvLayout(m_tvMode->isTv()); });
 
     // Last: a store that answers at once hands the pick to everything that follows the language.
     runDetached(lcAppRoot, "loading the language choice",
@@ -212,7 +223,8 @@ AppRoot::Offers AppRoot::offers() const
         m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
         m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get(),
-        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(), m_parentalPinDialogs.get()};
+        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(), m_parentalPinDialogs.get(),
+        m_platform.get(), m_foldablePosture.get()};
 }
 
 void AppRoot::offerToQml()
@@ -230,7 +242,9 @@ void AppRoot::offerToQml()
     QmlSingletonInstance<NoticeService>::set(m_noticeService.get());
     QmlSingletonInstance<AppUpdatePrompt>::set(m_appUpdatePrompt.get());
     QmlSingletonInstance<ParentalPinDialogs>::set(m_parentalPinDialogs.get());
-    ProfileSwitchEntry::instance().setConfirmation(m_accountActions.get());
+    QmlSingletonInstance<TvMode>::set(m_tvMode.get());
+    QmlSingletonInstance<ProfileSwitchEntry>::set(m_profileSwitchEntry.get());
+    QmlSingletonInstance<FocusHighlightTracker>::set(m_focusHighlightTracker.get());
     m_appRouter->start();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/platform_services.h"
+
 #include <QObject>
 #include <QUrl>
 #include <memory>
@@ -38,6 +40,11 @@ class WindowPrompts;
 class ParentalPinDialogs;
 class ParentalPinPrompt;
 class AccountActions;
+class DeviceInfoService;
+class FocusHighlightTracker;
+class FoldablePosture;
+class ProfileSwitchEntry;
+class TvMode;
 
 // The service graph: every app-wide service, repository, notifier and state holder,
 // built once in a fixed order, owned here for the whole run, offered to QML by type,
@@ -50,6 +57,8 @@ public:
         // The keychain items every store of the app addresses; a test hands in its own.
         SecureKeyValueStore* store = nullptr;
         QUrl apiBaseUrl;
+        // The host's services (the runner's, or a test's fakes); the graph owns them.
+        std::unique_ptr<PlatformServices> platform;
     };
 
     explicit AppRoot(Options options, QObject* parent = nullptr);
@@ -83,6 +92,8 @@ public:
         ViewerPrompts* viewerPrompts;
         // The parental PIN dialogs of the root window.
         ParentalPinPrompt* parentalPinPrompt;
+        PlatformServices* platformServices;
+        FoldablePosture* foldablePosture;
     };
     Offers offers() const;
 
@@ -95,6 +106,8 @@ public:
     // Closes the state holders and the REST client; the graph stays allocated until destroyed.
     void dispose();
 
+    PlatformServices& platformServices() const { return *m_platform; }
+    TvMode& tvMode() const { return *m_tvMode; }
     ApiClient& apiClient() const { return *m_apiClient; }
     SecureStorageService& secureStorage() const { return *m_secureStorage; }
     LocaleController& localeController() const { return *m_localeController; }
@@ -110,16 +123,22 @@ public:
     AppUpdatePrompt& appUpdatePrompt() const { return *m_appUpdatePrompt; }
     ParentalPinDialogs& parentalPinDialogs() const { return *m_parentalPinDialogs; }
     AccountActions& accountActions() const { return *m_accountActions; }
+    ProfileSwitchEntry& profileSwitchEntry() const { return *m_profileSwitchEntry; }
+    FocusHighlightTracker& focusHighlightTracker() const { return *m_focusHighlightTracker; }
 
 private:
-    void initializeDependencies(const Options& options);
+    void initializeDependencies(SecureKeyValueStore* store, const QUrl& apiBaseUrl);
     void handleLocaleChanged();
     void handleApplicationStateChanged(Qt::ApplicationState state);
     void emptyCatalogueCaches();
 
+    std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SecureKeyValueStore> m_ownedStore;
     std::unique_ptr<SecureStorageService> m_secureStorage;
     std::unique_ptr<LocaleController> m_localeController;
+    // Whether the TV layout is in force; settled before the first frame.
+    std::unique_ptr<TvMode> m_tvMode;
+    std::unique_ptr<DeviceInfoService> m_deviceInfo;
     std::unique_ptr<ApiClient> m_apiClient;
     std::unique_ptr<AuthRepository> m_authRepository;
     std::unique_ptr<ProfilesRepository> m_profilesRepository;
@@ -138,6 +157,7 @@ private:
     std::unique_ptr<TmdbArtworkService> m_tmdbArtworkService;
     std::unique_ptr<ImageBytesFetcher> m_imageBytesFetcher;
     std::unique_ptr<ParentalLockService> m_parentalLockService;
+    std::unique_ptr<FoldablePosture> m_foldablePosture;
     std::unique_ptr<AuthCubit> m_authCubit;
     std::unique_ptr<AppRouter> m_appRouter;
     std::unique_ptr<AppShellMetrics> m_shellMetrics;
@@ -153,6 +173,9 @@ private:
     // Where "Switch Profile" of views outside the account pages (the kids-blocked
     // overlay) leads: the confirmation, with the parental PIN first where the lock asks.
     std::unique_ptr<AccountActions> m_accountActions;
+    // Goes before the confirmation it leads to.
+    std::unique_ptr<ProfileSwitchEntry> m_profileSwitchEntry;
+    std::unique_ptr<FocusHighlightTracker> m_focusHighlightTracker;
     bool m_disposed = false;
     bool m_wasInBackground = false;
 };

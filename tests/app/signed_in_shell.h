@@ -69,8 +69,6 @@ struct SignedInShell {
 
     explicit SignedInShell(bool tv = false)
     {
-        registerLinuxPlatformServices();
-        await(TvMode::instance().setTvLayoutEnabled(tv, &layoutStorage));
         store.set("access_token", "stored-access");
         store.set("refresh_token", "stored-refresh");
         store.set("user_id", "u1");
@@ -96,7 +94,8 @@ struct SignedInShell {
             return activated.isEmpty() ? FakeResponse::empty(404) : FakeResponse::json(activated);
         });
 
-        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
+        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
+        await(root->tvMode().setTvLayoutEnabled(tv, &layoutStorage));
         root->offerToQml();
         dialogs.notices = &root->noticeService();
         ServiceOffer<ViewerPrompts>::set(&dialogs);
@@ -113,7 +112,6 @@ struct SignedInShell {
         ServiceOffer<ParentalPinPrompt>::set(nullptr);
         root->dispose();
         root.reset();
-        await(TvMode::instance().setTvLayoutEnabled(false, &layoutStorage));
     }
 
     // The window's QML: the shell as the main window holds it, at `width` x `height`.

@@ -3,6 +3,7 @@
 
 #include "app/app_root.h"
 #include "app/app_shell_metrics.h"
+#include "app/qml_engine_setup.h"
 #include "core/api/api_client.h"
 #include "core/content/content_repository_impl.h"
 #include "core/l10n/messages.h"
@@ -13,8 +14,11 @@
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_keys.h"
+#include "core/tv/focus_highlight_tracker.h"
+#include "core/tv/tv_mode.h"
 #include "core/widgets/dialog_service.h"
 #include "core/widgets/notice_service.h"
+#include "core/widgets/profile_switch_entry.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/parental/presentation/parental_pin_dialogs.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
@@ -46,14 +50,12 @@ class AppRootTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerLinuxPlatformServices(); }
-
     // The view's texts follow the language picked in the graph's locale controller.
     void textsFollowThePickedLanguage()
     {
         FakeCloud cloud;
         MemorySecureStore store;
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         root.offerToQml();
         await(root.localeController().setLocale(QLocale(QStringLiteral("ar"))));
         QTRY_VERIFY(root.messages().isArabic());
@@ -68,7 +70,7 @@ private slots:
         FakeCloud cloud;
         MemorySecureStore store;
         store.set(SecureStorageKeys::localeCode, "ar");
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         QTRY_VERIFY(root.messages().isArabic());
         QVERIFY(root.shellMetrics().rightToLeft());
         root.dispose();
@@ -79,7 +81,7 @@ private slots:
         FakeCloud cloud;
         MemorySecureStore store;
         {
-            AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+            AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
             root.offerToQml();
 
             QCOMPARE(ServiceOffer<ApiClient>::find(), &root.apiClient());
@@ -104,7 +106,7 @@ private slots:
         FakeCloud cloud;
         MemorySecureStore store;
         {
-            AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+            AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
             root.offerToQml();
             QCOMPARE(ServiceOffer<DialogService>::find(), &root.dialogService());
             QCOMPARE(ServiceOffer<NoticeService>::find(), &root.noticeService());
@@ -132,7 +134,7 @@ private slots:
     {
         FakeCloud cloud;
         MemorySecureStore store;
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         root.offerToQml();
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -141,7 +143,10 @@ private slots:
                           "    property QtObject notices: Notices\n"
                           "    property QtObject shellMetrics: AppShellMetrics\n"
                           "    property QtObject messages: Messages\n"
-                          "    property QtObject pinDialogs: ParentalPinDialogs\n}",
+                          "    property QtObject pinDialogs: ParentalPinDialogs\n"
+                          "    property QtObject tvMode: TvMode\n"
+                          "    property QtObject focusHighlight: FocusHighlightTracker\n"
+                          "    property QtObject profileSwitch: ProfileSwitch\n}",
             QUrl());
         const std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
@@ -150,7 +155,43 @@ private slots:
         QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
         QCOMPARE(probe->property("messages").value<QObject*>(), &root.messages());
         QCOMPARE(probe->property("pinDialogs").value<QObject*>(), &root.parentalPinDialogs());
+        QCOMPARE(probe->property("tvMode").value<QObject*>(), &root.tvMode());
+        QCOMPARE(probe->property("focusHighlight").value<QObject*>(), &root.focusHighlightTracker());
+        QCOMPARE(probe->property("profileSwitch").value<QObject*>(), &root.profileSwitchEntry());
         root.dispose();
+    }
+
+    // Each graph has its own layout and host services: what one run of a test turned on
+    // is gone with its graph, and a view without a graph starts in the desktop layout.
+    void graphsShareNoLayoutOrHostServices()
+    {
+        FakeCloud cloud;
+        MemorySecureStore store;
+        PlatformServices* firstPlatform = nullptr;
+        {
+            AppRoot first(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
+            firstPlatform = &first.platformServices();
+            await(first.tvMode().setTvLayoutEnabled(true, &first.secureStorage()));
+            QVERIFY(first.tvMode().isTv());
+            first.dispose();
+        }
+        {
+            AppRoot second(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
+            QVERIFY(!second.tvMode().isTv());
+            QVERIFY(&second.platformServices() != firstPlatform);
+            second.offerToQml();
+            QCOMPARE(ServiceOffer<PlatformServices>::find(), &second.platformServices());
+            second.dispose();
+        }
+
+        QQmlEngine withoutGraph;
+        tavrin::setupQmlEngine(withoutGraph);
+        QQmlComponent component(&withoutGraph);
+        component.setData("import QtQml\nimport Tavrin\nQtObject { property bool tv: TvMode.isTv }", QUrl());
+        const std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QVERIFY(!probe->property("tv").toBool());
+        QVERIFY(TvMode::forEngine(withoutGraph));
     }
 
     void signingOutForgetsTheAccountsPlaylistsAndCachedTitles()
@@ -160,7 +201,7 @@ private slots:
         cloud.on("GET", "/movies/m1", FakeResponse::json(QJsonObject{{"id", "m1"}, {"name", "Film"}}));
         MemorySecureStore store;
         storeSignedInSession(store);
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         ContentRepository& catalogue = *root.offers().contentRepository;
 
         await(root.playlistsCubit().loadAsync());
@@ -184,7 +225,7 @@ private slots:
         cloud.on("POST", "/auth/refresh", FakeResponse::json(QJsonObject{{"code", "REFRESH_TOKEN_INVALID"}}, 401));
         MemorySecureStore store;
         storeSignedInSession(store);
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
 
         QVERIFY_THROWS_EXCEPTION(ApiError, await(root.apiClient().get("/profiles")));
         QTRY_COMPARE(root.authCubit().state().kind(), AuthStateKind::Unauthenticated);
@@ -201,7 +242,7 @@ private slots:
         MemorySecureStore store;
         storeSignedInSession(store);
         store.set(SecureStorageKeys::catalogAutoRefreshMinutes, "60");
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         await(root.playlistsCubit().loadAsync()); // a schedule exists only for an active playlist
         QVERIFY(root.playlistsCubit().state().active() && root.playlistsCubit().state().catalogAutoRefreshMinutes > 0);
         QTest::qWait(20);
@@ -228,7 +269,7 @@ private slots:
     {
         FakeCloud cloud;
         MemorySecureStore store;
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         QVERIFY(!root.shellMetrics().rightToLeft());
 
         await(root.localeController().setLocale(QLocale(QLocale::Arabic)));

@@ -49,8 +49,10 @@ QString visiblePageName(QQmlApplicationEngine& engine)
 
 struct RunningApp {
     explicit RunningApp(MemorySecureStore& store, const QUrl& baseUrl)
-        : root(AppRoot::Options{&store, baseUrl})
+        : root(AppRoot::Options{&store, baseUrl, linuxPlatformServices()})
     {
+        // As the app does before its first frame.
+        await(root.tvMode().ensureInitialized(&root.secureStorage()));
         root.offerToQml();
         tavrin::setupQmlEngine(engine);
         engine.load(tavrin::rootQmlUrl());
@@ -67,13 +69,11 @@ class AppStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerLinuxPlatformServices(); }
-
     void buildingTheGraphSendsNothing()
     {
         FakeCloud cloud;
         MemorySecureStore store;
-        AppRoot root(AppRoot::Options{&store, cloud.baseUrl()});
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         QTest::qWait(50);
         QVERIFY(cloud.requests().isEmpty());
         for (const QString& call : store.calls()) {
@@ -97,15 +97,14 @@ private slots:
         FakeCloud cloud;
         MemorySecureStore store;
         SecureStorageService storage(store);
-        await(TvMode::instance().setTvLayoutEnabled(tv, &storage));
+        TvMode earlierRun(nullptr);
+        await(earlierRun.setTvLayoutEnabled(tv, &storage));
 
         RunningApp app(store, cloud.baseUrl());
         QCOMPARE(app.engine.rootObjects().size(), 1);
         QTRY_COMPARE(app.root.router().location(), QString("/") + (tv ? "tv-pair" : "login"));
         QTRY_COMPARE(visiblePageName(app.engine), page);
         QCOMPARE(cloud.count("POST", "/auth/refresh"), 0); // nothing stored: nothing to renew
-
-        await(TvMode::instance().setTvLayoutEnabled(false, &storage));
     }
 
     void storedSessionAcceptedByTheCloudLandsOnProfiles()

@@ -8,6 +8,7 @@
 #include "core/tv/tv_mode.h"
 #include "core/widgets/notice_service.h"
 #include "support/await.h"
+#include "support/fake_platform_services.h"
 #include "support/gallery_window.h"
 
 #include <QDir>
@@ -35,13 +36,7 @@ bool isShown(const QQuickItem* item)
 
 AppWindow::AppWindow() = default;
 
-AppWindow::~AppWindow()
-{
-    if (m_tv) {
-        SecureStorageService storage(store);
-        await(TvMode::instance().setTvLayoutEnabled(false, &storage));
-    }
-}
+AppWindow::~AppWindow() = default;
 
 void AppWindow::storeSignedIn(bool kidsProfile, bool serverConnected)
 {
@@ -76,12 +71,8 @@ void AppWindow::storeKidsProfileUnderLock(const QString& pin)
 
 bool AppWindow::start(QSize size, const QString& language, bool tv)
 {
-    m_tv = tv;
-    {
-        SecureStorageService storage(store);
-        await(TvMode::instance().setTvLayoutEnabled(tv, &storage));
-    }
-    m_root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
+    m_root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), fakePlatformServices()});
+    await(m_root->tvMode().setTvLayoutEnabled(tv, &m_root->secureStorage()));
     m_root->offerToQml();
     // As picking a language in the settings does: the texts and the direction follow it.
     m_root->messages().setPickedLanguage(language);

@@ -57,7 +57,6 @@ public:
 private:
     std::unique_ptr<AppRoot> m_root;
     QmlWindowFixture m_fixture;
-    bool m_tv = false;
 };
 
 } // namespace tavrin::test

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QUrl>
+#include <memory>
 #include <stdexcept>
 
 namespace tavrin::test {
@@ -63,5 +64,31 @@ public:
 private:
     double m_volume = 1.0;
 };
+
+class FixedPackageInfo final : public PackageInfoProvider {
+public:
+    PackageInfo packageInfo() const override
+    {
+        return {QStringLiteral("Tavrin"), QStringLiteral("1.4.0"), QStringLiteral("140")};
+    }
+};
+
+class FixedComputer final : public DeviceDescriptionProvider {
+public:
+    ComputerDescription describeComputer() const override { return {QStringLiteral("Test Computer"), {}}; }
+};
+
+// A registry of these fakes, for a service graph under test.
+inline std::unique_ptr<PlatformServices> fakePlatformServices()
+{
+    auto services = std::make_unique<PlatformServices>();
+    services->setUrlLauncher(std::make_unique<RecordingUrlLauncher>());
+    services->setKeepAwake(std::make_unique<RecordingKeepAwake>());
+    services->setClipboard(std::make_unique<MemoryClipboard>());
+    services->setPackageInfo(std::make_unique<FixedPackageInfo>());
+    services->setSystemVolume(std::make_unique<MemorySystemVolume>());
+    services->setDeviceDescription(std::make_unique<FixedComputer>());
+    return services;
+}
 
 } // namespace tavrin::test

@@ -31,7 +31,6 @@ GalleryWindow::GalleryWindow() = default;
 
 GalleryWindow::~GalleryWindow()
 {
-    await(TvMode::instance().setTvLayoutEnabled(false, &m_storage));
     if (Messages* messages = Messages::forEngine(m_fixture.engine())) {
         messages->setPickedLanguage(QStringLiteral("en"));
     }
@@ -72,15 +71,13 @@ bool GalleryWindow::load(GalleryTier tier, const QString& language, const QByteA
 {
     m_tier = tier;
     m_language = language;
-    await(TvMode::instance().setTvLayoutEnabled(tier == GalleryTier::Tv, &m_storage));
-    // The module's types exist in the engine once something imports it.
-    QQmlComponent importer(&m_fixture.engine());
-    importer.setData("import QtQml\nimport Tavrin\nQtObject {}", QUrl(QStringLiteral("qrc:/gallery-import.qml")));
-    delete importer.create();
-    if (!Messages::forEngine(m_fixture.engine())) {
+    TvMode* tvMode = m_fixture.tvMode();
+    Messages* messages = Messages::forEngine(m_fixture.engine());
+    if (!tvMode || !messages) {
         return false;
     }
-    Messages::forEngine(m_fixture.engine())->setPickedLanguage(language);
+    await(tvMode->setTvLayoutEnabled(tier == GalleryTier::Tv, &m_storage));
+    messages->setPickedLanguage(language);
     const QSize size = sizeOf(tier);
     const QByteArray rtl = language == QLatin1String("ar") ? "true" : "false";
     const QByteArray qml = "import QtQuick\nimport QtQuick.Layouts\nimport Tavrin\n"

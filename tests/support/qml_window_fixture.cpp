@@ -1,6 +1,7 @@
 #include "support/qml_window_fixture.h"
 
 #include "app/qml_engine_setup.h"
+#include "core/tv/tv_mode.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -38,6 +39,15 @@ QmlWindowFixture::QmlWindowFixture()
 }
 
 QmlWindowFixture::~QmlWindowFixture() = default;
+
+TvMode* QmlWindowFixture::tvMode()
+{
+    // The module's types exist in the engine once something imports it.
+    QQmlComponent importer(&m_engine);
+    importer.setData("import QtQml\nimport Tavrin\nQtObject {}", QUrl(QStringLiteral("qrc:/fixture-import.qml")));
+    delete importer.create();
+    return TvMode::forEngine(m_engine);
+}
 
 bool QmlWindowFixture::load(const QByteArray& qml)
 {

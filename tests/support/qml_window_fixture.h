@@ -7,6 +7,7 @@
 #include <memory>
 
 class QQuickItem;
+class TvMode;
 class QQuickWindow;
 
 namespace tavrin::test {
@@ -28,6 +29,9 @@ public:
     bool load(const QByteArray& qml);
 
     QQmlEngine& engine() { return m_engine; }
+    // The engine's TV layout switch: a graph's when one was offered to QML, else the
+    // engine's own (the desktop layout until a test turns it on).
+    TvMode* tvMode();
     QQuickWindow* window() const { return m_window.get(); }
     // The one item with this objectName, or null (also when there are several).
     QQuickItem* item(const QString& objectName) const;

@@ -15,16 +15,13 @@ Messages::Messages(QObject* parent)
 
 Messages* Messages::create(QQmlEngine* qml, QJSEngine* js)
 {
-    if (QmlSingletonInstance<Messages>::get()) {
-        return QmlSingletonInstance<Messages>::create(qml, js);
-    }
-    return new Messages(nullptr);
+    return QmlSingletonInstance<Messages>::createOrOwn(
+        qml, js, [](QQmlEngine* engine) { return new Messages(engine); });
 }
 
 Messages* Messages::forEngine(QQmlEngine& engine)
 {
-    const int typeId = qmlTypeId("Tavrin", 1, 0, "Messages");
-    return typeId < 0 ? nullptr : engine.singletonInstance<Messages*>(typeId);
+    return QmlSingletonInstance<Messages>::inEngine(engine, "Messages");
 }
 
 QString Messages::resolveLanguage(const QString& pickedLanguage, const QStringList& preferredLanguages)

@@ -2,12 +2,6 @@
 
 #include "core/storage/secure_storage_service.h"
 
-FoldablePosture& FoldablePosture::instance()
-{
-    static FoldablePosture posture;
-    return posture;
-}
-
 QCoro::Task<> FoldablePosture::hydrateFromStorage(SecureStorageService* store)
 {
     const QString word = co_await store->getPlaybackFoldSplitMode();

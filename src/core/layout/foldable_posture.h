@@ -7,14 +7,14 @@
 
 class SecureStorageService;
 
-// The player's fold split-mode preference, one for the whole process: the player page
+// The player's fold split-mode preference, owned by the service graph: the player page
 // loads it when it opens and the playback settings change it. No desktop has a hinge,
 // so the player never actually splits (`shouldUseTabletopSplit`).
 class FoldablePosture : public QObject {
     Q_OBJECT
 
 public:
-    static FoldablePosture& instance();
+    using QObject::QObject;
 
     FoldPlayerSplitMode splitMode() const { return m_splitMode; }
 
@@ -30,7 +30,6 @@ signals:
     void splitModeChanged();
 
 private:
-    FoldablePosture() = default;
     void setSplitMode(FoldPlayerSplitMode mode);
 
     FoldPlayerSplitMode m_splitMode = FoldPlayerSplitMode::Auto;

@@ -11,7 +11,7 @@ class FoldablePostureNative : public QObject {
     Q_PROPERTY(bool isFoldable READ isFoldable CONSTANT)
 
 public:
-    static FoldablePostureNative& instance();
+    using QObject::QObject;
 
     bool flexMode() const { return m_flexMode; }
     static constexpr bool isFoldable() { return false; }
@@ -25,7 +25,5 @@ signals:
     void flexModeChanged();
 
 private:
-    FoldablePostureNative() = default;
-
     bool m_flexMode = false;
 };

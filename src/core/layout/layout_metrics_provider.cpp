@@ -5,17 +5,18 @@
 
 #include <QQuickWindow>
 
-LayoutMetricsProvider::LayoutMetricsProvider(QObject* parent)
-    : LayoutMetricsProvider(TvMode::instance(), parent)
-{ }
-
 LayoutMetricsProvider::LayoutMetricsProvider(TvMode& tvMode, QObject* parent)
     : QObject(parent)
-    , m_tvMode(tvMode)
+    , m_tvMode(&tvMode)
     , m_current(TavrinLayoutMetrics::of(0, 0, tvMode.isTv()))
     , m_useStreamingWebTopNav(::useStreamingWebTopNav(tvMode.isTv(), 0))
 {
-    connect(&m_tvMode, &TvMode::changed, this, &LayoutMetricsProvider::update);
+    connect(&tvMode, &TvMode::changed, this, &LayoutMetricsProvider::update);
+}
+
+LayoutMetricsProvider* LayoutMetricsProvider::create(QQmlEngine* qml, QJSEngine*)
+{
+    return new LayoutMetricsProvider(*TvMode::forEngine(*qml));
 }
 
 void LayoutMetricsProvider::setWindow(QQuickWindow* window)
@@ -40,7 +41,7 @@ void LayoutMetricsProvider::update()
 {
     const double width = m_window ? m_window->width() : 0;
     const double height = m_window ? m_window->height() : 0;
-    const bool isTv = m_tvMode.isTv();
+    const bool isTv = m_tvMode && m_tvMode->isTv();
     TavrinLayoutMetrics next = TavrinLayoutMetrics::of(width, height, isTv);
     const bool wide = ::useStreamingWebTopNav(isTv, width);
     if (next == m_current && wide == m_useStreamingWebTopNav) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/layout/tavrin_layout_metrics.h"
+#include "core/tv/tv_mode.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
-class TvMode;
+class QJSEngine;
+class QQmlEngine;
 
 // The layout context of one window, readable from QML as `TavrinLayoutMetrics`: the
 // size set for the window's size and the TV layout, and whether the wide layout with
@@ -23,8 +25,11 @@ class LayoutMetricsProvider : public QObject {
     Q_PROPERTY(bool useStreamingWebTopNav READ useStreamingWebTopNav NOTIFY changed)
 
 public:
-    explicit LayoutMetricsProvider(QObject* parent = nullptr);
-    LayoutMetricsProvider(TvMode& tvMode, QObject* parent = nullptr);
+    // Not default-constructible, so QML makes each engine's provider through `create`,
+    // over that engine's TV layout.
+    explicit LayoutMetricsProvider(TvMode& tvMode, QObject* parent = nullptr);
+
+    static LayoutMetricsProvider* create(QQmlEngine* qml, QJSEngine* js);
 
     QQuickWindow* window() const { return m_window; }
     void setWindow(QQuickWindow* window);
@@ -39,7 +44,8 @@ signals:
 private:
     void update();
 
-    TvMode& m_tvMode;
+    // Weak: a test may end the graph that owns it before the engine that made the provider.
+    QPointer<TvMode> m_tvMode;
     QPointer<QQuickWindow> m_window;
     TavrinLayoutMetrics m_current;
     bool m_useStreamingWebTopNav = false;

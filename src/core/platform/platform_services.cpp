@@ -17,12 +17,6 @@ template <typename T> T& required(const std::unique_ptr<T>& service, const char*
 
 } // namespace
 
-PlatformServices& PlatformServices::instance()
-{
-    static PlatformServices services;
-    return services;
-}
-
 UrlLauncher& PlatformServices::urlLauncher() const
 {
     return required(m_urlLauncher, "URL launcher");
@@ -53,17 +47,7 @@ DeviceDescriptionProvider& PlatformServices::deviceDescription() const
     return required(m_deviceDescription, "device description");
 }
 
-void PlatformServices::reset()
-{
-    m_urlLauncher.reset();
-    m_keepAwake.reset();
-    m_clipboard.reset();
-    m_packageInfo.reset();
-    m_systemVolume.reset();
-    m_deviceDescription.reset();
-}
-
-bool openExternalLink(const QUrl& url)
+bool openExternalLink(UrlLauncher& launcher, const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
@@ -71,5 +55,5 @@ bool openExternalLink(const QUrl& url)
         qCWarning(lcPlatform) << "refused to open a link that is not an http(s) address, scheme:" << scheme;
         return false;
     }
-    return PlatformServices::instance().urlLauncher().openExternal(url);
+    return launcher.openExternal(url);
 }

@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <memory>
 
-// What the host system provides to the app. The runner registers the
-// implementations of the platform it runs on before the app starts; tests register
-// fakes. App code reaches the host only through these.
+// What the host system provides to the app. The runner fills a registry with the
+// implementations of the platform it runs on and hands it to the service graph;
+// tests fill theirs with fakes. App code reaches the host only through these.
 
 // Opens an address with the system's default handler (a browser).
 class UrlLauncher {
@@ -61,11 +61,9 @@ signals:
     void volumeChanged();
 };
 
-// The process-wide registry of the host's services.
+// The registry of the host's services; the service graph owns it.
 class PlatformServices {
 public:
-    static PlatformServices& instance();
-
     void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher) { m_urlLauncher = std::move(launcher); }
     void setKeepAwake(std::unique_ptr<KeepAwake> keepAwake) { m_keepAwake = std::move(keepAwake); }
     void setClipboard(std::unique_ptr<ClipboardService> clipboard) { m_clipboard = std::move(clipboard); }
@@ -85,9 +83,6 @@ public:
     SystemVolume& systemVolume() const;
     DeviceDescriptionProvider& deviceDescription() const;
 
-    // Drops every registration (tests).
-    void reset();
-
 private:
     std::unique_ptr<UrlLauncher> m_urlLauncher;
     std::unique_ptr<KeepAwake> m_keepAwake;
@@ -99,4 +94,4 @@ private:
 
 // Opens an outside link (a trailer, an update download) only when it is an http or
 // https address; anything else is refused and reported false.
-bool openExternalLink(const QUrl& url);
+bool openExternalLink(UrlLauncher& launcher, const QUrl& url);

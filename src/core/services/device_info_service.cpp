@@ -1,7 +1,7 @@
 #include "core/services/device_info_service.h"
 
+#include "core/platform/device_description_provider.h"
 #include "core/platform/host_platform.h"
-#include "core/platform/platform_services.h"
 
 #include <QLoggingCategory>
 
@@ -28,11 +28,4 @@ QCoro::Task<DeviceInfo> DeviceInfoService::describeThisDevice()
     // A named copy: GCC 12 moves out of the member when `co_return *m_remembered` is written.
     const DeviceInfo remembered = *m_remembered;
     co_return remembered;
-}
-
-QCoro::Task<DeviceInfo> DeviceInfoService::resolve()
-{
-    static DeviceInfoService process(
-        []() -> const DeviceDescriptionProvider& { return PlatformServices::instance().deviceDescription(); });
-    co_return co_await process.describeThisDevice();
 }

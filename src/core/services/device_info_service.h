@@ -21,9 +21,6 @@ public:
     // Asks the host on the first call only; later calls answer from memory.
     QCoro::Task<DeviceInfo> describeThisDevice();
 
-    // The process-wide description, over the host service registered with PlatformServices.
-    static QCoro::Task<DeviceInfo> resolve();
-
 private:
     PlatformLookup m_platform;
     std::optional<DeviceInfo> m_remembered;

@@ -21,6 +21,28 @@ public:
         return s_instance.data();
     }
 
+    // The owner's instance when one is set; otherwise the engine's own, made by
+    // `makeOwn(engine)` with the engine as its parent, so that it outlives every
+    // object the engine made over it (an engine without a service graph: a view
+    // under test).
+    template <typename MakeOwn> static T* createOrOwn(QQmlEngine* qml, QJSEngine* js, MakeOwn makeOwn)
+    {
+        if (s_instance) {
+            return create(qml, js);
+        }
+        T* own = makeOwn(qml);
+        QJSEngine::setObjectOwnership(own, QJSEngine::CppOwnership);
+        return own;
+    }
+
+    // The instance an engine gives its views under `qmlName`, made on first use;
+    // nullptr before the module is registered.
+    static T* inEngine(QQmlEngine& engine, const char* qmlName)
+    {
+        const int typeId = qmlTypeId("Tavrin", 1, 0, qmlName);
+        return typeId < 0 ? nullptr : engine.singletonInstance<T*>(typeId);
+    }
+
 private:
     static inline QPointer<T> s_instance;
 };

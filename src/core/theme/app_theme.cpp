@@ -9,28 +9,29 @@ constexpr QRgb kDefaultFocusColor = 0x1FFFFFFF;
 
 } // namespace
 
-AppTheme::AppTheme(QObject* parent)
-    : AppTheme(TvMode::instance(), parent)
-{ }
-
 AppTheme::AppTheme(TvMode& tvMode, QObject* parent)
     : QObject(parent)
-    , m_tvMode(tvMode)
+    , m_tvMode(&tvMode)
 {
-    connect(&m_tvMode, &TvMode::changed, this, &AppTheme::tvLookChanged);
+    connect(&tvMode, &TvMode::changed, this, &AppTheme::tvLookChanged);
+}
+
+AppTheme* AppTheme::create(QQmlEngine* qml, QJSEngine*)
+{
+    return new AppTheme(*TvMode::forEngine(*qml));
 }
 
 QColor AppTheme::focusColor() const
 {
-    return m_tvMode.isTv() ? AppPalette::withOpacity(AppPalette::gold, 0.35) : AppPalette::color(kDefaultFocusColor);
+    return tvLayout() ? AppPalette::withOpacity(AppPalette::gold, 0.35) : AppPalette::color(kDefaultFocusColor);
 }
 
 QColor AppTheme::outlinedButtonBorderColor() const
 {
-    return AppPalette::color(m_tvMode.isTv() ? AppPalette::gold : AppPalette::outline);
+    return AppPalette::color(tvLayout() ? AppPalette::gold : AppPalette::outline);
 }
 
 double AppTheme::outlinedButtonBorderWidth() const
 {
-    return m_tvMode.isTv() ? 2 : 1;
+    return tvLayout() ? 2 : 1;
 }

@@ -3,12 +3,15 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_typography.h"
 #include "core/theme/text_style.h"
+#include "core/tv/tv_mode.h"
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class TvMode;
+class QJSEngine;
+class QQmlEngine;
 
 // The one look of the application: a dark navy theme with a gold accent and cream
 // text, and the looks of its components, readable from QML as `AppTheme`. In the TV
@@ -177,8 +180,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(double outlinedButtonBorderWidth READ outlinedButtonBorderWidth NOTIFY tvLookChanged)
 
 public:
-    explicit AppTheme(QObject* parent = nullptr);
+    // Not default-constructible, so QML makes each engine's theme through `create`,
+    // over that engine's TV layout.
     explicit AppTheme(TvMode& tvMode, QObject* parent = nullptr);
+
+    static AppTheme* create(QQmlEngine* qml, QJSEngine* js);
 
     QColor focusColor() const;
     QColor outlinedButtonBorderColor() const;
@@ -188,7 +194,10 @@ signals:
     void tvLookChanged();
 
 private:
-    TvMode& m_tvMode;
+    bool tvLayout() const { return m_tvMode && m_tvMode->isTv(); }
+
+    // Weak: a test may end the graph that owns it before the engine that made the theme.
+    QPointer<TvMode> m_tvMode;
 
     QColor m_navy = AppPalette::color(AppPalette::navy);
     QColor m_surface = AppPalette::color(AppPalette::surface);

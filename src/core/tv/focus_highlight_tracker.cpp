@@ -1,32 +1,24 @@
 #include "core/tv/focus_highlight_tracker.h"
 
+#include "core/state/qml_singleton_instance.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QJSEngine>
 
-FocusHighlightTracker::FocusHighlightTracker()
+FocusHighlightTracker::FocusHighlightTracker(QObject* parent)
+    : QObject(parent)
 {
+    // Removed from the application again when the tracker goes.
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
 }
 
-FocusHighlightTracker& FocusHighlightTracker::instance()
+FocusHighlightTracker* FocusHighlightTracker::create(QQmlEngine* qml, QJSEngine* js)
 {
-    static FocusHighlightTracker* tracker = [] {
-        // Owned by the application object, so it never outlives the filter it installed.
-        auto* created = new FocusHighlightTracker;
-        created->setParent(QCoreApplication::instance());
-        return created;
-    }();
-    return *tracker;
-}
-
-FocusHighlightTracker* FocusHighlightTracker::create(QQmlEngine*, QJSEngine*)
-{
-    FocusHighlightTracker* tracker = &instance();
-    QJSEngine::setObjectOwnership(tracker, QJSEngine::CppOwnership);
-    return tracker;
+    return QmlSingletonInstance<FocusHighlightTracker>::createOrOwn(
+        qml, js, [](QQmlEngine* engine) { return new FocusHighlightTracker(engine); });
 }
 
 bool FocusHighlightTracker::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "core/tv/tv_mode.h"
 
+#include "core/state/qml_singleton_instance.h"
 #include "core/storage/secure_storage_error.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/android_tv_detector.h"
@@ -7,23 +8,31 @@
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlEngine>
+
+TvMode::TvMode(QObject* parent)
+    : TvMode(&AndroidTvDetector::isAndroidTv, parent)
+{ }
 
 TvMode::TvMode(TvDetector detectAuto, QObject* parent)
     : QObject(parent)
     , m_detectAuto(std::move(detectAuto))
 { }
 
-TvMode& TvMode::instance()
+TvMode* TvMode::create(QQmlEngine* qml, QJSEngine* js)
 {
-    static TvMode mode(&AndroidTvDetector::isAndroidTv);
-    return mode;
+    return QmlSingletonInstance<TvMode>::createOrOwn(qml, js, [](QQmlEngine* engine) { return new TvMode(engine); });
 }
 
-TvMode* TvMode::create(QQmlEngine*, QJSEngine*)
+TvMode* TvMode::forEngine(QQmlEngine& engine)
 {
-    TvMode* mode = &instance();
-    QJSEngine::setObjectOwnership(mode, QJSEngine::CppOwnership);
-    return mode;
+    return QmlSingletonInstance<TvMode>::inEngine(engine, "TvMode");
+}
+
+TvMode* TvMode::of(const QObject* place)
+{
+    QQmlEngine* engine = place ? qmlEngine(place) : nullptr;
+    return engine ? forEngine(*engine) : nullptr;
 }
 
 QCoro::Task<> TvMode::ensureInitialized(SecureStorageService* store)

@@ -9,11 +9,11 @@ class QJSEngine;
 class QQmlEngine;
 class SecureStorageService;
 
-// The process-wide decision whether the ten-foot TV layout is in force: the user's
-// forced-TV and prefer-phone choices (kept in the secure store) and whether the device
-// was detected as a TV. Settled once before the first frame and changed only from the
-// settings page; every change ends with `changed`, on which the whole interface
-// rebuilds. QML reads it as `TvMode`.
+// The decision whether the ten-foot TV layout is in force: the user's forced-TV and
+// prefer-phone choices (kept in the secure store) and whether the device was detected
+// as a TV. The service graph owns the app's one, settled before the first frame and
+// changed only from the settings page; every change ends with `changed`, on which the
+// whole interface rebuilds. QML reads it as `TvMode`.
 class TvMode : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,11 +28,18 @@ class TvMode : public QObject {
 public:
     using TvDetector = std::function<QCoro::Task<bool>()>;
 
-    // The application uses `instance()`; tests make their own with a detector of their choice.
+    // Not default-constructible, so QML takes the graph's instance from `create`.
+    // This one asks the device whether it is a TV; tests choose the detector's answer.
+    explicit TvMode(QObject* parent);
     explicit TvMode(TvDetector detectAuto, QObject* parent = nullptr);
 
-    static TvMode& instance();
-    static TvMode* create(QQmlEngine*, QJSEngine*);
+    // QML reaches the service graph's instance. An engine without a graph (a view under
+    // test) gets one of its own, in the desktop layout until told otherwise.
+    static TvMode* create(QQmlEngine* qml, QJSEngine* js);
+    // The instance an engine gives its views; nullptr before the module is registered.
+    static TvMode* forEngine(QQmlEngine& engine);
+    // The instance of the engine that made `place`; nullptr when QML did not make it.
+    static TvMode* of(const QObject* place);
 
     bool isTv() const { return !m_preferMobile && (m_forceTv || m_autoTv); }
     bool autoTv() const { return m_autoTv; }

@@ -2,23 +2,24 @@
 
 #include "core/tv/tv_mode.h"
 
-TvScrollBehavior::TvScrollBehavior(QObject* parent)
-    : TvScrollBehavior(TvMode::instance(), parent)
-{ }
-
 TvScrollBehavior::TvScrollBehavior(TvMode& tvMode, QObject* parent)
     : QObject(parent)
-    , m_tvMode(tvMode)
+    , m_tvMode(&tvMode)
 {
-    connect(&m_tvMode, &TvMode::changed, this, &TvScrollBehavior::changed);
+    connect(&tvMode, &TvMode::changed, this, &TvScrollBehavior::changed);
+}
+
+TvScrollBehavior* TvScrollBehavior::create(QQmlEngine* qml, QJSEngine*)
+{
+    return new TvScrollBehavior(*TvMode::forEngine(*qml));
 }
 
 int TvScrollBehavior::boundsBehavior() const
 {
-    return m_tvMode.isTv() ? kStopAtBounds : kDragAndOvershootBounds;
+    return tvLayout() ? kStopAtBounds : kDragAndOvershootBounds;
 }
 
 bool TvScrollBehavior::keyNavigationEnabled() const
 {
-    return !m_tvMode.isTv();
+    return !tvLayout();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/tv/tv_mode.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class TvMode;
+class QJSEngine;
+class QQmlEngine;
 
 // How scrollable views behave: in the TV layout they stop hard at their ends (no
 // bounce, no overscroll) and leave the arrow keys to the spatial navigator (a list's
@@ -25,8 +29,11 @@ public:
     static constexpr int kStopAtBounds = 0x0;
     static constexpr int kDragAndOvershootBounds = 0x3;
 
-    explicit TvScrollBehavior(QObject* parent = nullptr);
-    TvScrollBehavior(TvMode& tvMode, QObject* parent = nullptr);
+    // Not default-constructible, so QML makes each engine's one through `create`, over
+    // that engine's TV layout.
+    explicit TvScrollBehavior(TvMode& tvMode, QObject* parent = nullptr);
+
+    static TvScrollBehavior* create(QQmlEngine* qml, QJSEngine* js);
 
     int boundsBehavior() const;
     bool keyNavigationEnabled() const;
@@ -35,5 +42,8 @@ signals:
     void changed();
 
 private:
-    TvMode& m_tvMode;
+    bool tvLayout() const { return m_tvMode && m_tvMode->isTv(); }
+
+    // Weak: a test may end the graph that owns it before the engine that made this.
+    QPointer<TvMode> m_tvMode;
 };

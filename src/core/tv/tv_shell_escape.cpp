@@ -9,18 +9,15 @@
 #include <QQuickWindow>
 
 TvShellEscape::TvShellEscape(QQuickItem* parent)
-    : TvShellEscape(TvMode::instance(), parent)
-{ }
-
-TvShellEscape::TvShellEscape(TvMode& tvMode, QQuickItem* parent)
     : TvFocusRegion(parent)
-    , m_tvMode(tvMode)
 { }
 
 void TvShellEscape::keyPressEvent(QKeyEvent* event)
 {
     event->ignore();
-    if (!m_tvMode.isTv() || event->key() != Qt::Key_Up || !TvRemoteKeys::isPlain(event->modifiers()) || !window()) {
+    const TvMode* tvMode = TvMode::of(this);
+    if (!tvMode || !tvMode->isTv() || event->key() != Qt::Key_Up || !TvRemoteKeys::isPlain(event->modifiers())
+        || !window()) {
         return;
     }
     if (SpatialNavigator::moveFocus(window()->activeFocusItem(), SpatialNavigator::Direction::Up)) {

@@ -4,8 +4,6 @@
 
 #include <QtQml/qqmlregistration.h>
 
-class TvMode;
-
 // The page wrapper of the TV layout: ArrowUp (repeats included) that finds no control
 // above the focused one inside the page hands the focus to the shell's tab bar through
 // the nearest TvShellTabFocus. So ArrowUp from a page's first row reaches the
@@ -17,11 +15,8 @@ class TvShellEscape : public TvFocusRegion {
 
 public:
     explicit TvShellEscape(QQuickItem* parent = nullptr);
-    TvShellEscape(TvMode& tvMode, QQuickItem* parent = nullptr);
 
 protected:
+    // Follows the TV layout of the engine that made the page.
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    TvMode& m_tvMode;
 };

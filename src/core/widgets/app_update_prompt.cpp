@@ -12,9 +12,9 @@
 
 #include <coroutine>
 
-AppUpdatePrompt::AppUpdatePrompt(QObject* parent, Launcher launcher)
+AppUpdatePrompt::AppUpdatePrompt(QObject* parent, UrlLauncher& launcher)
     : QObject(parent)
-    , m_launcher(launcher ? std::move(launcher) : Launcher([](const QUrl& url) { return openExternalLink(url); }))
+    , m_launcher(launcher)
 { }
 
 AppUpdatePrompt::~AppUpdatePrompt()
@@ -99,7 +99,7 @@ void AppUpdatePrompt::download()
         try {
             // A refused or unopenable address is not reported: the dialog goes on as
             // after a successful launch.
-            if (!m_launcher(QUrl(address))) {
+            if (!openExternalLink(m_launcher, QUrl(address))) {
                 qCInfo(lcWidgets) << "the update download address was not opened";
             }
         } catch (const std::exception& error) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class UrlLauncher;
+
 // The update dialog and the spinner of the manual update check, readable from QML as
 // `AppUpdatePrompt`; the dialog host of the root window draws them. `show` completes
 // when the dialog closes. A required update's dialog cannot be dismissed and stays open
@@ -31,11 +33,9 @@ class AppUpdatePrompt : public QObject {
     Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
 
 public:
-    // Opens an outside address; false when it was refused or could not be opened.
-    using Launcher = std::function<bool(const QUrl&)>;
-
-    // Not default-constructible, so QML takes the graph's instance from `create`.
-    explicit AppUpdatePrompt(QObject* parent, Launcher launcher = {});
+    // Not default-constructible, so QML takes the graph's instance from `create`. The
+    // download opens through the host's launcher, http and https addresses only.
+    AppUpdatePrompt(QObject* parent, UrlLauncher& launcher);
     ~AppUpdatePrompt() override;
 
     static AppUpdatePrompt* create(QQmlEngine* qml, QJSEngine* js)
@@ -75,7 +75,7 @@ private:
 
     void closeCurrent();
 
-    Launcher m_launcher;
+    UrlLauncher& m_launcher;
     AwaitGuard m_alive;
     std::deque<std::shared_ptr<Pending>> m_queue;
     bool m_checking = false;

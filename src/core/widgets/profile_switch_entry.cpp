@@ -3,19 +3,12 @@
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
 
-ProfileSwitchEntry& ProfileSwitchEntry::instance()
+ProfileSwitchEntry* ProfileSwitchEntry::create(QQmlEngine* qml, QJSEngine* js)
 {
-    static ProfileSwitchEntry* entry = new ProfileSwitchEntry(qApp);
-    return *entry;
-}
-
-ProfileSwitchEntry* ProfileSwitchEntry::create(QQmlEngine*, QJSEngine*)
-{
-    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
-    return &instance();
+    return QmlSingletonInstance<ProfileSwitchEntry>::createOrOwn(
+        qml, js, [](QQmlEngine* engine) { return new ProfileSwitchEntry(engine); });
 }
 
 void ProfileSwitchEntry::switchProfile()

@@ -16,21 +16,23 @@ public:
 };
 
 // Where views that offer "Switch Profile" send the viewer, readable from QML as
-// `ProfileSwitch`. Until the account screens register their confirmation, it closes the
-// current page and goes to the profile picker directly.
+// `ProfileSwitch`. The service graph owns the app's one and gives it the account
+// screens' confirmation; without one (a view under test) it closes the current page
+// and goes to the profile picker directly.
 class ProfileSwitchEntry : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfileSwitch)
     QML_SINGLETON
 
 public:
-    // Not default-constructible, so QML takes the shared instance from `create`.
+    // Not default-constructible, so QML takes the graph's instance from `create`.
     explicit ProfileSwitchEntry(QObject* parent)
         : QObject(parent)
     { }
 
-    static ProfileSwitchEntry& instance();
-    static ProfileSwitchEntry* create(QQmlEngine*, QJSEngine*);
+    // QML reaches the service graph's instance; an engine without a graph gets one of
+    // its own, without a confirmation.
+    static ProfileSwitchEntry* create(QQmlEngine* qml, QJSEngine* js);
 
     void setConfirmation(ProfileSwitchConfirmation* confirmation) { m_confirmation = confirmation; }
     Q_INVOKABLE void switchProfile();

@@ -32,9 +32,9 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(FoldPlayerSplitMode, mode);
-        FoldablePosture& posture = FoldablePosture::instance();
+        FoldablePosture posture;
         {
-            // The process-wide mode starts from another value, so reading must change it.
+            // The mode starts from another value, so reading must change it.
             MemorySecureStore scratch;
             SecureStorageService scratchService(scratch);
             const auto other = mode == FoldPlayerSplitMode::On ? FoldPlayerSplitMode::Off : FoldPlayerSplitMode::On;
@@ -54,7 +54,7 @@ private slots:
     {
         MemorySecureStore store;
         SecureStorageService service(store);
-        FoldablePosture& posture = FoldablePosture::instance();
+        FoldablePosture posture;
         await(posture.persistSplitMode(&service, FoldPlayerSplitMode::Auto));
         QSignalSpy changed(&posture, &FoldablePosture::splitModeChanged);
 

@@ -70,7 +70,7 @@ private slots:
         QVERIFY(!poster->property("wide").toBool());
 
         // The TV layout scales the large tier to the window, whatever its width.
-        await(TvMode::instance().setTvLayoutEnabled(true, &m_storage));
+        await(fixture.tvMode()->setTvLayoutEnabled(true, &m_storage));
         QCOMPARE(poster->width(), 118.0); // 260 x 0.52 x 0.875
         QCOMPARE(poster->property("columns").toInt(), 6); // at most 6 in the TV layout
         QVERIFY(!poster->property("wide").toBool());
@@ -78,7 +78,7 @@ private slots:
         QTRY_COMPARE(poster->width(), 228.0);
         QCOMPARE(poster->property("focusColor").value<QColor>(), QColor(0xFF, 0xC8, 0x32, 89)); // gold at 35 %
 
-        await(TvMode::instance().setTvLayoutEnabled(false, &m_storage));
+        await(fixture.tvMode()->setTvLayoutEnabled(false, &m_storage));
         QCOMPARE(poster->width(), 260.0);
         QVERIFY(poster->property("wide").toBool());
         QVERIFY(poster->property("focusColor").value<QColor>() != QColor(0xFF, 0xC8, 0x32, 89));

@@ -74,8 +74,6 @@ class PlatformServicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { PlatformServices::instance().reset(); }
-
     void outsideLinksOpenOnlyForWebAddresses_data()
     {
         QTest::addColumn<QString>("url");
@@ -94,21 +92,21 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, opened);
         QList<QUrl> launched;
-        PlatformServices::instance().setUrlLauncher(std::make_unique<RecordingLauncher>(&launched));
+        RecordingLauncher launcher(&launched);
 
-        QCOMPARE(openExternalLink(QUrl(url)), opened);
+        QCOMPARE(openExternalLink(launcher, QUrl(url)), opened);
         QCOMPARE(launched.size(), opened ? 1 : 0);
     }
 
     void missingServiceIsReportedByName()
     {
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, PlatformServices::instance().keepAwake());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, PlatformServices().keepAwake());
     }
 
     void linuxServicesRegisterAndDegradeQuietly()
     {
-        registerLinuxPlatformServices();
-        PlatformServices& services = PlatformServices::instance();
+        const std::unique_ptr<PlatformServices> linux = linuxPlatformServices();
+        PlatformServices& services = *linux;
         QCOMPARE(services.packageInfo().packageInfo().appName, QString("Tavrin IPTV"));
         QVERIFY(!services.packageInfo().packageInfo().version.isEmpty());
 

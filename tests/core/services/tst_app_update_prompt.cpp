@@ -25,14 +25,6 @@ namespace {
 
 const QString releasePath = QStringLiteral("/app/release");
 
-class FixedPackageInfo final : public PackageInfoProvider {
-public:
-    PackageInfo packageInfo() const override
-    {
-        return {QStringLiteral("Tavrin"), QStringLiteral("1.4.0"), QStringLiteral("140")};
-    }
-};
-
 QJsonObject release(bool available, bool required = false, const QString& downloadUrl = {})
 {
     QJsonObject answer{{"currentVersion", "1.4.0"}, {"latestVersion", "1.6.0"}, {"updateAvailable", available},
@@ -80,17 +72,10 @@ struct ListenerFixture {
 class AppUpdatePromptTest : public QObject {
     Q_OBJECT
 
-    RecordingUrlLauncher* m_launcher = nullptr;
+    std::unique_ptr<RecordingUrlLauncher> m_launcher;
 
 private slots:
-    void init()
-    {
-        auto launcher = std::make_unique<RecordingUrlLauncher>();
-        m_launcher = launcher.get();
-        PlatformServices::instance().setUrlLauncher(std::move(launcher));
-    }
-
-    void cleanup() { PlatformServices::instance().reset(); }
+    void init() { m_launcher = std::make_unique<RecordingUrlLauncher>(); }
 
     void checksOnceTheSplashIsLeftAndShowsOncePerRun()
     {
@@ -188,7 +173,7 @@ private slots:
     void aRequiredUpdateCannotBeDismissed()
     {
         bool closed = false;
-        AppUpdatePrompt prompt(nullptr);
+        AppUpdatePrompt prompt(nullptr, *m_launcher);
         auto shown = [](AppUpdatePrompt& p, bool* done) -> QCoro::Task<> {
             co_await p.show(info(true, QStringLiteral("https://tavrin.example/download")));
             *done = true;
@@ -229,7 +214,7 @@ private slots:
         QFETCH(int, opened);
         QFETCH(bool, closes);
         m_launcher->failing = launcherFails;
-        AppUpdatePrompt prompt(nullptr);
+        AppUpdatePrompt prompt(nullptr, *m_launcher);
         auto shown = prompt.show(info(false, address));
         prompt.download();
         QCOMPARE(m_launcher->opened.size(), opened);
@@ -238,7 +223,7 @@ private slots:
 
     void laterAndDismissCloseAnAvailableUpdate()
     {
-        AppUpdatePrompt prompt(nullptr);
+        AppUpdatePrompt prompt(nullptr, *m_launcher);
         auto first = prompt.show(info(false, {}));
         auto second = prompt.show(info(false, {})); // waits its turn
         prompt.later();
@@ -269,7 +254,7 @@ private slots:
         FixedPackageInfo package;
         AppUpdateService service(fixture.client, package);
         fixture.cloud.on("GET", releasePath, answer);
-        AppUpdatePrompt prompt(nullptr);
+        AppUpdatePrompt prompt(nullptr, *m_launcher);
         NoticeService notices(nullptr);
         AwaitGuard page;
         bool sawSpinner = false;
@@ -292,7 +277,7 @@ private slots:
         FixedPackageInfo package;
         AppUpdateService service(fixture.client, package);
         fixture.cloud.on("GET", releasePath, FakeResponse::json(release(true)));
-        AppUpdatePrompt prompt(nullptr);
+        AppUpdatePrompt prompt(nullptr, *m_launcher);
         NoticeService notices(nullptr);
         auto page = std::make_unique<AwaitGuard>();
         auto check = showAppUpdateCheckDialog(service, prompt, notices, AppLocalizations::inEnglish(), page->ticket());

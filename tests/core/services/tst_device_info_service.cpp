@@ -1,5 +1,4 @@
 #include "core/platform/host_device_description.h"
-#include "core/platform/platform_services.h"
 #include "core/services/device_info_service.h"
 #include "support/await.h"
 
@@ -74,16 +73,6 @@ private slots:
         await(failing.describeThisDevice());
         await(failing.describeThisDevice()); // the fallback is remembered too
         QCOMPARE(computer.asked, 2);
-    }
-
-    void theProcessWideDescriptionUsesTheRegisteredHostService()
-    {
-        auto computer = std::make_unique<FakeComputer>();
-        computer->description = {"Registered", ""};
-        PlatformServices::instance().setDeviceDescription(std::move(computer));
-        QCOMPARE(await(DeviceInfoService::resolve()), (DeviceInfo{"linux", "Registered"}));
-        PlatformServices::instance().reset();
-        QCOMPARE(await(DeviceInfoService::resolve()).deviceName, QStringLiteral("Registered"));
     }
 
     void theHostDescriptionNamesThisComputer()

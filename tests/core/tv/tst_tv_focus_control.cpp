@@ -62,15 +62,6 @@ class TvFocusControlTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The highlight mode is process-wide and a test before may have left it in pointer
-    // mode: a key press (the tracker watches every object) starts each test in keyboard mode.
-    void init()
-    {
-        QObject anyObject;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
-        QCoreApplication::sendEvent(&anyObject, &press);
-    }
-
     void activationKeysActivate_data()
     {
         QTest::addColumn<int>("key");

@@ -90,10 +90,17 @@ class TvShellTest : public QObject {
     // The shell steps aside while a dialog is open.
     DialogService m_dialogs{nullptr};
 
-    void setTvLayout(bool enabled) { await(TvMode::instance().setTvLayoutEnabled(enabled, &m_storage)); }
+    // The windows' layout, as the service graph would give it to them.
+    TvMode m_tvMode{nullptr};
+
+    void setTvLayout(bool enabled) { await(m_tvMode.setTvLayoutEnabled(enabled, &m_storage)); }
 
 private slots:
-    void initTestCase() { QmlSingletonInstance<DialogService>::set(&m_dialogs); }
+    void initTestCase()
+    {
+        QmlSingletonInstance<DialogService>::set(&m_dialogs);
+        QmlSingletonInstance<TvMode>::set(&m_tvMode);
+    }
     void init() { setTvLayout(true); }
 
     void backKeysPopOnlyWhenTheRouterCanPop_data()

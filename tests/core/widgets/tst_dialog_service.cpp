@@ -41,14 +41,16 @@ class DialogServiceTest : public QObject {
     // What the window's hosts show.
     DialogService m_dialogs{nullptr};
     NoticeService m_notices{nullptr};
+    TvMode m_tvMode{nullptr};
 
 private slots:
     void initTestCase()
     {
         QmlSingletonInstance<DialogService>::set(&m_dialogs);
         QmlSingletonInstance<NoticeService>::set(&m_notices);
+        QmlSingletonInstance<TvMode>::set(&m_tvMode);
     }
-    void cleanup() { await(TvMode::instance().setTvLayoutEnabled(false, &m_storage)); }
+    void cleanup() { await(m_tvMode.setTvLayoutEnabled(false, &m_storage)); }
 
     void answersFromCpp_data()
     {
@@ -109,7 +111,7 @@ private slots:
         QFETCH(bool, destructive);
         QFETCH(int, key);
         QFETCH(QVariant, answer);
-        await(TvMode::instance().setTvLayoutEnabled(tv, &m_storage));
+        await(m_tvMode.setTvLayoutEnabled(tv, &m_storage));
         QmlWindowFixture fixture;
         QVERIFY(fixture.load(dialogWindow));
         auto task = m_dialogs.showTvConfirmDialog(question(destructive));

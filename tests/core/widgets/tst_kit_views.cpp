@@ -1,3 +1,4 @@
+#include "core/state/qml_singleton_instance.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
 #include "core/widgets/profile_switch_entry.h"
@@ -60,9 +61,13 @@ class KitViewsTest : public QObject {
     MemorySecureStore m_store;
     SecureStorageService m_storage{m_store};
 
-    void setTv(bool tv) { await(TvMode::instance().setTvLayoutEnabled(tv, &m_storage)); }
+    // The windows' layout, as the service graph would give it to them.
+    TvMode m_tvMode{nullptr};
+
+    void setTv(bool tv) { await(m_tvMode.setTvLayoutEnabled(tv, &m_storage)); }
 
 private slots:
+    void initTestCase() { QmlSingletonInstance<TvMode>::set(&m_tvMode); }
     void cleanup() { setTv(false); }
 
     void emptyRailTakesNoSpace()
@@ -326,13 +331,14 @@ private slots:
     void kidsBlockedSwitchGoesThroughTheProfileSwitch()
     {
         RecordingSwitch confirmation;
-        ProfileSwitchEntry::instance().setConfirmation(&confirmation);
+        ProfileSwitchEntry entry(nullptr);
+        entry.setConfirmation(&confirmation);
+        QmlSingletonInstance<ProfileSwitchEntry>::set(&entry);
         QmlWindowFixture fixture;
         QVERIFY(fixture.load(window({1280, 800}, "KidsBlockedOverlay { anchors.fill: parent }")));
         QTRY_COMPARE(fixture.focusedName(), "kidsBlockedSwitchProfile");
         QTest::keyClick(fixture.window(), Qt::Key_Return);
         QCOMPARE(confirmation.calls, 1);
-        ProfileSwitchEntry::instance().setConfirmation(nullptr);
     }
 
     void errorScreenNamesTheError()

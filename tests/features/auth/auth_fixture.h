@@ -5,11 +5,13 @@
 // the authentication repository.
 
 #include "core/api/api_client.h"
+#include "core/services/device_info_service.h"
 #include "core/storage/secure_storage_keys.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/playlists/data/playlists_repository.h"
 #include "support/fake_cloud.h"
+#include "support/fake_platform_services.h"
 #include "support/memory_secure_store.h"
 #include "support/test_clock.h"
 
@@ -51,7 +53,9 @@ struct AuthFixture {
     RecordingDelay delay;
     ApiClient client{storage, cloud.baseUrl(), delay};
     PlaylistsRepository playlists{client};
-    AuthRepository auth{client, storage};
+    FixedComputer computer;
+    DeviceInfoService devices{[this]() -> const DeviceDescriptionProvider& { return computer; }};
+    AuthRepository auth{client, storage, devices};
 
     AuthFixture() { auth.setPlaylistsRepository(&playlists); }
 

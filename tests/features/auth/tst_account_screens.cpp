@@ -8,7 +8,6 @@
 #include "core/widgets/profile_switch_entry.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/auth/presentation/widgets/account_actions.h"
-#include "linux_platform_services.h"
 #include "support/app_window.h"
 
 #include <QJsonObject>
@@ -40,8 +39,6 @@ class AccountScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerLinuxPlatformServices(); }
-
     void signingInWithTheKeyboardLandsOnProfileSelection()
     {
         AppWindow app;
@@ -237,7 +234,7 @@ private slots:
         QVERIFY(app.start());
         QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/home", 10000);
         // The kids-blocked overlay's "Switch Profile" goes through the same confirmation.
-        ProfileSwitchEntry::instance().switchProfile();
+        app.root().profileSwitchEntry().switchProfile();
         QTRY_COMPARE(app.fixture().focusedName(), "parentalPinInput");
         app.type("12");
         app.key(Qt::Key_Return);

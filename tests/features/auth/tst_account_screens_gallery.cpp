@@ -5,7 +5,6 @@
 #include "core/router/app_router.h"
 #include "features/auth/presentation/widgets/account_actions.h"
 #include "features/parental/presentation/parental_pin_dialogs.h"
-#include "linux_platform_services.h"
 #include "support/app_window.h"
 #include "support/gallery_window.h"
 
@@ -48,8 +47,6 @@ class AccountScreensGalleryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerLinuxPlatformServices(); }
-
     void pages_data()
     {
         QTest::addColumn<int>("shot");

@@ -70,7 +70,7 @@ private slots:
         const AuthState state = await(f.auth.login(" viewer@example.com", "pa ss"));
 
         QCOMPARE(state, AuthState(AuthenticatedNoProfile{"user-1", "viewer@example.com"}));
-        const DeviceInfo device = await(DeviceInfoService::resolve());
+        const DeviceInfo device = await(f.devices.describeThisDevice());
         QCOMPARE(device.platform, "linux");
         const QString installationId = f.store.value(keys::installationId).value_or(QString());
         QVERIFY(uuidV4.match(installationId).hasMatch());
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(!await(f.auth.hydrateServerConnectionFromPlaylists()));
         QVERIFY(!f.store.contains(keys::serverConnected));
 
-        AuthRepository unattached(f.client, f.storage);
+        AuthRepository unattached(f.client, f.storage, f.devices);
         f.cloud.clearRequests();
         QVERIFY(!await(unattached.hydrateServerConnectionFromPlaylists()));
         QCOMPARE(f.cloud.requests().size(), 0);
@@ -441,7 +441,9 @@ private slots:
         SecureStorageService storage(slowStore);
         FakeCloud cloud;
         ApiClient client(storage, cloud.baseUrl());
-        AuthRepository auth(client, storage);
+        FixedComputer computer;
+        DeviceInfoService devices([&]() -> const DeviceDescriptionProvider& { return computer; });
+        AuthRepository auth(client, storage, devices);
 
         auto first = auth.getOrCreateInstallationId();
         auto second = auth.getOrCreateInstallationId();

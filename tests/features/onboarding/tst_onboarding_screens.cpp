@@ -6,7 +6,6 @@
 #include "core/router/app_router.h"
 #include "core/storage/secure_storage_keys.h"
 #include "features/playlists/playlists_cloud.h"
-#include "linux_platform_services.h"
 #include "support/app_window.h"
 
 #include <QJsonArray>
@@ -43,8 +42,6 @@ class OnboardingScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerLinuxPlatformServices(); }
-
     void theManualAddressCreatesAndActivatesThePlaylist()
     {
         Onboarding o;

@@ -32,13 +32,14 @@ struct PlaybackControllerFixture {
     tavrin::test::MemoryClipboard clipboard;
     tavrin::test::MemorySystemVolume volume;
     tavrin::test::RecordingDelay delay;
+    FoldablePosture posture;
     int watchProgressRaises = 0;
 
     std::unique_ptr<PlaybackController> make(PlaybackController::Timings timings = {})
     {
         return std::make_unique<PlaybackController>(
             PlaybackController::Services{catalog, sync, storage, [this] { ++watchProgressRaises; }, engines, apiBaseUrl,
-                keepAwake, clipboard, volume, delay},
+                keepAwake, clipboard, volume, delay, posture},
             timings);
     }
 

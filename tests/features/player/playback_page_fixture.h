@@ -46,6 +46,8 @@ struct PlaybackPageFixture {
     // The page was reached from a movie's page, where leaving it returns.
     AppRouter router{[] { return AuthStateKind::Authenticated; }, [] { return false; }};
     DialogService dialogs{nullptr};
+    PlatformServices platform;
+    FoldablePosture posture;
     tavrin::test::RecordingKeepAwake* keepAwake = nullptr;
     tavrin::test::MemoryClipboard* clipboard = nullptr;
 
@@ -55,11 +57,10 @@ struct PlaybackPageFixture {
     Offered<ContentRepository> offeredCatalog{catalog};
     Offered<WatchProgressRefreshNotifier> offeredNotifier{notifier};
     Offered<PlaybackEngineFactory> offeredEngines{engines};
+    Offered<PlatformServices> offeredPlatform{platform};
+    Offered<FoldablePosture> offeredPosture{posture};
 
-    // Drops the host services once the page (in the window below) has let go of them.
-    struct PlatformReset {
-        ~PlatformReset() { PlatformServices::instance().reset(); }
-    } platformReset;
+    // Goes before the host services the page uses.
     mutable tavrin::test::GalleryWindow gallery;
 
     PlaybackPageFixture()
@@ -67,7 +68,6 @@ struct PlaybackPageFixture {
         QmlSingletonInstance<AppRouter>::set(&router);
         QmlSingletonInstance<DialogService>::set(&dialogs);
         router.go(QStringLiteral("/movies/m1"));
-        PlatformServices& platform = PlatformServices::instance();
         auto awake = std::make_unique<tavrin::test::RecordingKeepAwake>();
         keepAwake = awake.get();
         platform.setKeepAwake(std::move(awake));

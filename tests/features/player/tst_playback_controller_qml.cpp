@@ -53,10 +53,10 @@ private slots:
         const Offered<ContentRepository> offeredCatalog(catalog);
         const Offered<WatchProgressRefreshNotifier> offeredNotifier(notifier);
         const Offered<PlaybackEngineFactory> offeredEngines(engines);
-        PlatformServices& platform = PlatformServices::instance();
-        platform.setKeepAwake(std::make_unique<RecordingKeepAwake>());
-        platform.setClipboard(std::make_unique<MemoryClipboard>());
-        platform.setSystemVolume(std::make_unique<MemorySystemVolume>());
+        const std::unique_ptr<PlatformServices> platform = fakePlatformServices();
+        const Offered<PlatformServices> offeredPlatform(*platform);
+        FoldablePosture posture;
+        const Offered<FoldablePosture> offeredPosture(posture);
 
         QQmlEngine engine;
         tavrin::setupQmlEngine(engine);
@@ -84,7 +84,6 @@ private slots:
 
         page.reset();
         QVERIFY(!engines.last());
-        platform.reset();
     }
 };
 

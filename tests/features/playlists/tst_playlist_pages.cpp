@@ -44,12 +44,11 @@ struct PagesWindow : PlaylistPagesFixture {
                 shownTones.append(notices.tone());
             }
         });
-        tavrin::test::await(TvMode::instance().setTvLayoutEnabled(tv, &storage));
+        tavrin::test::await(view.tvMode()->setTvLayoutEnabled(tv, &storage));
     }
 
     ~PagesWindow()
     {
-        tavrin::test::await(TvMode::instance().setTvLayoutEnabled(false, &storage));
         ServiceOffer<PlaylistsCubit>::set(nullptr);
         ServiceOffer<SecureStorageService>::set(nullptr);
         ServiceOffer<ViewerPrompts>::set(nullptr);

@@ -43,8 +43,7 @@ struct ProfilePagesFixture {
         cloud.on("GET", "/profiles", FakeResponse::json(profiles));
         // The account has its IPTV source, so a chosen profile goes on to the home page.
         cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{playlistJson("pl-1", true)}));
-        registerLinuxPlatformServices();
-        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl()});
+        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         root->offerToQml();
         await(root->authCubit().checkAuthStatusAsync());
         cloud.clearRequests();

@@ -115,9 +115,10 @@ QCoro::Task<Exchange> exchange(QCoro::Task<ApiResponse> request)
 
 } // namespace
 
-AuthRepository::AuthRepository(ApiClient& client, SecureStorageService& storage)
+AuthRepository::AuthRepository(ApiClient& client, SecureStorageService& storage, DeviceInfoService& devices)
     : m_storage(storage)
     , m_client(client)
+    , m_devices(devices)
 { }
 
 QCoro::Task<AuthState> AuthRepository::login(QString email, QString password)
@@ -149,7 +150,7 @@ QCoro::Task<AuthState> AuthRepository::signIn(QString path, QJsonObject body, Si
     try {
         if (registersDevice) {
             body.insert(QStringLiteral("installationId"), co_await getOrCreateInstallationId());
-            const DeviceInfo device = co_await DeviceInfoService::resolve();
+            const DeviceInfo device = co_await m_devices.describeThisDevice();
             body.insert(QStringLiteral("platform"), device.platform);
             body.insert(QStringLiteral("deviceName"), device.deviceName);
         }

@@ -11,6 +11,7 @@
 
 class ApiClient;
 class ApiError;
+class DeviceInfoService;
 class PlaylistsRepository;
 class SecureStorageService;
 struct SignInReply;
@@ -22,7 +23,8 @@ struct SignInReply;
 // failures on.
 class AuthRepository {
 public:
-    AuthRepository(ApiClient& client, SecureStorageService& storage);
+    // `devices` describes this computer where a sign-in registers it.
+    AuthRepository(ApiClient& client, SecureStorageService& storage, DeviceInfoService& devices);
 
     // Attached by the service graph after construction; without it the server
     // connection is never hydrated from the playlists list.
@@ -73,6 +75,7 @@ private:
 
     SecureStorageService& m_storage;
     ApiClient& m_client;
+    DeviceInfoService& m_devices;
     PlaylistsRepository* m_playlists = nullptr;
     // The installation id being read or made, awaited by every caller meanwhile.
     std::optional<QFuture<QString>> m_installationIdInFlight;

@@ -59,7 +59,7 @@ PlaybackEngineFactory& appEngines()
 PlaybackController::Services PlaybackController::Services::fromServiceGraph()
 {
     QPointer<WatchProgressRefreshNotifier> notifier(&ServiceOffer<WatchProgressRefreshNotifier>::get());
-    PlatformServices& platform = PlatformServices::instance();
+    PlatformServices& platform = ServiceOffer<PlatformServices>::get();
     return Services{
         ServiceOffer<ContentRepository>::get(),
         ServiceOffer<CloudContentSyncService>::get(),
@@ -75,6 +75,7 @@ PlaybackController::Services PlaybackController::Services::fromServiceGraph()
         platform.clipboard(),
         platform.systemVolume(),
         Delay::real(),
+        ServiceOffer<FoldablePosture>::get(),
     };
 }
 
@@ -90,9 +91,6 @@ PlaybackController::PlaybackController(Services services, Timings timings, QObje
     , m_menus(std::make_unique<PlayerMenus>())
     , m_controls(std::make_unique<PlayerControlsVisibility>())
 {
-    m_controls->setTvLayout(TvMode::instance().isTv());
-    connect(
-        &TvMode::instance(), &TvMode::changed, this, [this] { m_controls->setTvLayout(TvMode::instance().isTv()); });
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PlaybackController::handleApplicationState);
     }
@@ -103,9 +101,24 @@ PlaybackController::~PlaybackController()
     close();
 }
 
+void PlaybackController::followTvMode(TvMode* tvMode)
+{
+    m_tvMode = tvMode;
+    m_controls->setTvLayout(tvLayout());
+    if (tvMode) {
+        connect(tvMode, &TvMode::changed, this, [this] { m_controls->setTvLayout(tvLayout()); });
+    }
+}
+
+bool PlaybackController::tvLayout() const
+{
+    return m_tvMode && m_tvMode->isTv();
+}
+
 void PlaybackController::componentComplete()
 {
     m_componentComplete = true;
+    followTvMode(TvMode::of(this));
     m_menus->setTexts(AppLocalizations::of(this));
     if (!m_location.isEmpty()) {
         start();
@@ -195,7 +208,7 @@ void PlaybackController::start()
     runDetached(lcPlayback, "reading the video geometry", [this] { return hydrateVideoGeometry(); });
     runDetached(lcPlayback, "reading the seek interval", [this] { return loadSeekInterval(); });
     runDetached(lcPlayback, "reading the fold split mode",
-        [storage = &services.storage] { return FoldablePosture::instance().hydrateFromStorage(storage); });
+        [storage = &services.storage, posture = &services.posture] { return posture->hydrateFromStorage(storage); });
 }
 
 QCoro::Task<> PlaybackController::runStartSequence()
@@ -290,7 +303,7 @@ void PlaybackController::handleApplicationState(Qt::ApplicationState state)
 bool PlaybackController::handleKey(int key, int modifiers)
 {
     using Action = PlayerKeyMap::Action;
-    const PlayerKeyMap::Context context{TvMode::instance().isTv(), m_fullScreen, m_controls->isVisible()};
+    const PlayerKeyMap::Context context{tvLayout(), m_fullScreen, m_controls->isVisible()};
     const Action action = PlayerKeyMap::actionFor(key, Qt::KeyboardModifiers(modifiers), context);
     switch (action) {
     case Action::None:

@@ -29,6 +29,7 @@ class PlaybackCloudSync;
 class PlaybackEngineFactory;
 class SecureStorageService;
 class SystemVolume;
+class TvMode;
 
 // The playback page's controller: reads the "/playback" location, owns the page's
 // player session and runs its start sequence once, publishes loading, playing or the
@@ -77,6 +78,7 @@ public:
         ClipboardService& clipboard;
         SystemVolume& volume;
         Delay& delay;
+        FoldablePosture& posture;
 
         static Services fromServiceGraph();
     };
@@ -157,6 +159,8 @@ private:
     void updateKeepAwake();
     void setCopied(bool copied);
     void handleApplicationState(Qt::ApplicationState state);
+    void followTvMode(TvMode* tvMode);
+    bool tvLayout() const;
 
     Services m_services;
     Timings m_timings;
@@ -178,6 +182,8 @@ private:
     std::unique_ptr<PlayerTransport> m_transport;
     std::unique_ptr<PlayerMenus> m_menus;
     std::unique_ptr<PlayerControlsVisibility> m_controls;
+    // The TV layout of the engine that made the page; none outside QML (the desktop layout).
+    QPointer<TvMode> m_tvMode;
 
     VideoGeometry::Fit m_videoFit = VideoGeometry::Fit::Contain;
     VideoGeometry::Alignment m_videoAlignment = VideoGeometry::Alignment::Center;
