@@ -26,13 +26,13 @@ struct PagesWindow : PlaylistPagesFixture {
     DialogService dialogs{nullptr};
     NoticeService notices{nullptr};
     WindowPrompts windowPrompts{dialogs, notices};
+    ShellHolders shellHolders{*this};
     tavrin::test::QmlWindowFixture view;
     QStringList shownNotices;
     QList<NoticeTone> shownTones;
 
     explicit PagesWindow(bool tv = false)
     {
-        QmlSingletonInstance<AppRouter>::set(&router);
         QmlSingletonInstance<DialogService>::set(&dialogs);
         QmlSingletonInstance<NoticeService>::set(&notices);
         ServiceOffer<PlaylistsCubit>::set(&cubit);
