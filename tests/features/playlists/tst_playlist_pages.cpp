@@ -133,10 +133,7 @@ struct PagesWindow : PlaylistPagesFixture {
         }
         return focusIn(scope);
     }
-    void click(QQuickItem* item)
-    {
-        QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
-    }
+    void click(QQuickItem* item) { tavrin::test::clickCentre(window(), item); }
     void type(const QString& field, const QString& text)
     {
         QQuickItem* input = one(field + "FieldInput");
