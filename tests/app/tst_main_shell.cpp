@@ -17,13 +17,6 @@ using namespace tavrin::test;
 
 namespace {
 
-void click(QQuickWindow* window, QQuickItem* item)
-{
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
 QQuickItem* visible(QQuickWindow* window, const QString& name)
 {
     for (QQuickItem* item : itemsNamed(window, name)) {
@@ -114,10 +107,10 @@ private slots:
         QQuickItem* toggle = visible(window, "homeModeToggle");
         QVERIFY(toggle);
         const bool workspace = shell.root->homeExperienceCubit().workspace();
-        click(window, toggle);
+        clickCentre(window, toggle);
         QTRY_COMPARE(shell.root->homeExperienceCubit().workspace(), !workspace);
 
-        click(window, visible(window, "topNavLink4"));
+        clickCentre(window, visible(window, "topNavLink4"));
         QTRY_COMPARE(shell.root->router().location(), QString("/settings"));
         QTRY_VERIFY(!visible(window, "homeModeToggle"));
         shell.root->router().go("/settings/devices");
@@ -132,14 +125,14 @@ private slots:
         QTest::keyClick(window, Qt::Key_Space);
         QTRY_COMPARE(shell.root->router().location(), QString("/search"));
 
-        click(window, visible(window, "topNavBrand"));
+        clickCentre(window, visible(window, "topNavBrand"));
         QTRY_COMPARE(shell.root->router().location(), QString("/home"));
 
         // Sign-out and switch profile ask the account's confirmations (refused here).
-        click(window, visible(window, "topNavSignOut"));
+        clickCentre(window, visible(window, "topNavSignOut"));
         QTRY_COMPARE(shell.dialogs.titles.size(), 1);
         QCOMPARE(shell.dialogs.titles.first(), AppLocalizations::inEnglish().signOutQuestion());
-        click(window, visible(window, "topNavSwitchProfile"));
+        clickCentre(window, visible(window, "topNavSwitchProfile"));
         QTRY_COMPARE(shell.dialogs.titles.size(), 2);
         QCOMPARE(shell.dialogs.titles.last(), AppLocalizations::inEnglish().confirmSwitchTitle());
         QCOMPARE(shell.root->router().location(), QString("/home"));
@@ -155,13 +148,13 @@ private slots:
         QTRY_VERIFY(visible(window, "phoneTabBar"));
         QTRY_VERIFY(!visible(window, "webTopNavBar"));
 
-        click(window, visible(window, "phoneTab2"));
+        clickCentre(window, visible(window, "phoneTab2"));
         QTRY_COMPARE(shell.root->router().location(), QString("/search"));
         visible(window, "phoneTab4")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(shell.root->router().location(), QString("/settings"));
         shell.root->router().go("/movies/abc");
-        click(window, visible(window, "phoneTab1")); // Library: the hub, not the movie
+        clickCentre(window, visible(window, "phoneTab1")); // Library: the hub, not the movie
         QTRY_COMPARE(shell.root->router().location(), QString("/live-tv"));
 
         window->resize(1280, 800);
@@ -233,12 +226,12 @@ private slots:
         QQuickWindow* window = view.window();
         QTRY_COMPARE(visible(window, "activePlaylistName")->property("text").toString(), QString("Home IPTV"));
 
-        click(window, visible(window, "activePlaylistPill"));
+        clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_COMPARE(visibleAll(window, "playlistSwitchRow").size(), 2);
         QVERIFY(visible(window, "playlistSwitchAddRow"));
         QVERIFY(visible(window, "switcherDragHandle"));
         QVERIFY(!visible(window, "switcherManageChip"));
-        click(window, switchRow(window, "Sports"));
+        clickCentre(window, switchRow(window, "Sports"));
         QTRY_VERIFY(visibleAll(window, "playlistSwitchRow").isEmpty());
         QTRY_COMPARE(visible(window, "activePlaylistName")->property("text").toString(), QString("Sports"));
         // The activation and the holder's list reload; no catalogue reload, no navigation.
@@ -247,18 +240,18 @@ private slots:
 
         // The active row only closes the switcher.
         shell.cloud.clearRequests();
-        click(window, visible(window, "activePlaylistPill"));
+        clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_COMPARE(visibleAll(window, "playlistSwitchRow").size(), 2);
-        click(window, switchRow(window, "Sports"));
+        clickCentre(window, switchRow(window, "Sports"));
         QTRY_VERIFY(visibleAll(window, "playlistSwitchRow").isEmpty());
         QVERIFY(shell.cloud.requests().isEmpty());
 
         // A failed activation leaves the switcher open with a notice.
         shell.cloud.on("POST", "/playlists/*/activate",
             FakeResponse::json(QJsonObject{{"message", "Playlist is unavailable"}}, 500));
-        click(window, visible(window, "activePlaylistPill"));
+        clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_COMPARE(visibleAll(window, "playlistSwitchRow").size(), 2);
-        click(window, switchRow(window, "Home IPTV"));
+        clickCentre(window, switchRow(window, "Home IPTV"));
         QTRY_VERIFY(visible(window, "noticeText"));
         QVERIFY(!visible(window, "noticeText")->property("text").toString().isEmpty());
         QCOMPARE(shell.cloud.count("POST", "/playlists/p1/activate"), 1);
@@ -273,15 +266,15 @@ private slots:
         QmlWindowFixture view;
         QVERIFY(view.load(SignedInShell::window(1280, 800)));
         QQuickWindow* window = view.window();
-        click(window, visible(window, "activePlaylistPill"));
+        clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_VERIFY(visible(window, "playlistSwitchAddRow"));
-        click(window, visible(window, "playlistSwitchAddRow"));
+        clickCentre(window, visible(window, "playlistSwitchAddRow"));
         QTRY_COMPARE(shell.root->router().location(), QString("/settings/playlists/new"));
         QTRY_VERIFY(!visible(window, "playlistSwitchAddRow"));
 
-        click(window, visible(window, "activePlaylistPill"));
+        clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_VERIFY(visible(window, "switcherManage"));
-        click(window, visible(window, "switcherManage"));
+        clickCentre(window, visible(window, "switcherManage"));
         QTRY_COMPARE(shell.root->router().location(), QString("/settings/playlists"));
     }
 

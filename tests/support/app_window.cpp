@@ -145,9 +145,7 @@ void AppWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void AppWindow::click(QQuickItem* item)
 {
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    clickCentre(window(), item);
 }
 
 } // namespace tavrin::test

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace tavrin::test {
 
@@ -31,6 +32,14 @@ QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName)
         collect(window->contentItem(), objectName, found);
     }
     return found;
+}
+
+void clickCentre(QQuickWindow* window, QQuickItem* item)
+{
+    QVERIFY(item);
+    QVERIFY(QQuickTest::qWaitForPolish(window));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 QmlWindowFixture::QmlWindowFixture()

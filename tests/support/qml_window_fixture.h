@@ -16,6 +16,11 @@ namespace tavrin::test {
 // of views and repeaters are not QObject children), in tree order.
 QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName);
 
+// A left click in the middle of the item, where it is drawn once pending layout is done:
+// a sheet that just opened still grows with its rows, and a press on a row's old place
+// lands outside and closes the sheet.
+void clickCentre(QQuickWindow* window, QQuickItem* item);
+
 // A window made from QML text that imports `Tavrin`, shown offscreen and active, so
 // that real key and mouse events reach it. Items are found by objectName through the
 // visual tree (delegates of views and repeaters are not QObject children).

@@ -1,15 +1,20 @@
 // The router's pages on screen: the top page of the current stack is the one
 // shown, and pages beneath it (and in other tabs) stay alive with their state.
 
+#include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "core/router/app_router.h"
 #include "core/router/route_arguments.h"
+#include "linux_platform_services.h"
+#include "support/fake_cloud.h"
+#include "support/memory_secure_store.h"
 #include "support/qml_window_fixture.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <memory>
 
 using tavrin::test::itemsNamed;
 
@@ -41,7 +46,26 @@ QList<QQuickItem*> pagesNamed(QQuickWindow* window, const QString& routeName)
 class RouterViewTest : public QObject {
     Q_OBJECT
 
+    // The shell around the pages reads the graph's holders (the top bar's home mode,
+    // the playlist switcher), as in the app; the test then drives a router of its own.
+    tavrin::test::FakeCloud m_cloud;
+    tavrin::test::MemorySecureStore m_store;
+    std::unique_ptr<AppRoot> m_root;
+
 private slots:
+    void initTestCase()
+    {
+        registerLinuxPlatformServices();
+        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl()});
+        m_root->offerToQml();
+    }
+
+    void cleanupTestCase()
+    {
+        m_root->dispose();
+        m_root.reset();
+    }
+
     void showsTheTopPageAndKeepsTheOthersAlive()
     {
         AppRouter router([] { return AuthStateKind::Authenticated; }, [] { return false; });

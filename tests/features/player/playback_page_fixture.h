@@ -134,7 +134,6 @@ struct PlaybackPageFixture {
     {
         QQuickItem* target = item(name);
         QVERIFY2(target, qPrintable(name));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        tavrin::test::clickCentre(window(), target);
     }
 };

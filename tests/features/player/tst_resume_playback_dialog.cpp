@@ -97,8 +97,7 @@ private slots:
         QCOMPARE(m_router.location(), kCaller);
         QQuickItem* chosen = m_gallery->fixture().item(button);
         QTRY_VERIFY(chosen->width() > 0);
-        const QPointF centre = chosen->mapToScene(QPointF(chosen->width() / 2, chosen->height() / 2));
-        QTest::mouseClick(m_gallery->fixture().window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        tavrin::test::clickCentre(m_gallery->fixture().window(), chosen);
         QTRY_COMPARE(m_router.location(),
             "/playback?contentId=e%201&contentType=episode&startPosition=" + start + "&seriesId=s1");
         QTRY_VERIFY(!asking());

@@ -3,6 +3,8 @@
 #include "core/content/catalog_refresh_notifier.h"
 #include "core/router/app_router.h"
 #include "core/services/user_settings_repository.h"
+#include "core/state/qml_singleton_instance.h"
+#include "features/home/presentation/home_experience_cubit.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_page_services.h"
 #include "playlists_client_fixture.h"
@@ -106,5 +108,19 @@ struct PlaylistPagesFixture : PlaylistsClientFixture {
     {
         const auto sent = cloud.requestsTo(method, path);
         return sent.isEmpty() ? QJsonObject() : sent.last().json().object();
+    }
+};
+
+// The holders the shell around the pages reads (the top bar's home mode, the playlist
+// pill and switcher), offered to QML as the app's graph offers them.
+struct ShellHolders {
+    HomeExperienceCubit homeExperience;
+
+    explicit ShellHolders(PlaylistPagesFixture& pages)
+        : homeExperience(pages.storage)
+    {
+        QmlSingletonInstance<AppRouter>::set(&pages.router);
+        QmlSingletonInstance<PlaylistsCubit>::set(&pages.cubit);
+        QmlSingletonInstance<HomeExperienceCubit>::set(&homeExperience);
     }
 };

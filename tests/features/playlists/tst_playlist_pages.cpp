@@ -26,13 +26,13 @@ struct PagesWindow : PlaylistPagesFixture {
     DialogService dialogs{nullptr};
     NoticeService notices{nullptr};
     WindowPrompts windowPrompts{dialogs, notices};
+    ShellHolders shellHolders{*this};
     tavrin::test::QmlWindowFixture view;
     QStringList shownNotices;
     QList<NoticeTone> shownTones;
 
     explicit PagesWindow(bool tv = false)
     {
-        QmlSingletonInstance<AppRouter>::set(&router);
         QmlSingletonInstance<DialogService>::set(&dialogs);
         QmlSingletonInstance<NoticeService>::set(&notices);
         ServiceOffer<PlaylistsCubit>::set(&cubit);
@@ -132,10 +132,7 @@ struct PagesWindow : PlaylistPagesFixture {
         }
         return focusIn(scope);
     }
-    void click(QQuickItem* item)
-    {
-        QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
-    }
+    void click(QQuickItem* item) { tavrin::test::clickCentre(window(), item); }
     void type(const QString& field, const QString& text)
     {
         QQuickItem* input = one(field + "FieldInput");

@@ -72,7 +72,7 @@ private slots:
         DialogService dialogs{nullptr};
         NoticeService notices{nullptr};
         WindowPrompts prompts{dialogs, notices};
-        QmlSingletonInstance<AppRouter>::set(&f.router);
+        ShellHolders shellHolders{f};
         QmlSingletonInstance<DialogService>::set(&dialogs);
         QmlSingletonInstance<NoticeService>::set(&notices);
         ServiceOffer<PlaylistsCubit>::set(&f.cubit);

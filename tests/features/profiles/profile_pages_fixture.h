@@ -112,9 +112,7 @@ struct ProfilePagesFixture {
         QVERIFY(item);
         settle();
         scrollTo(item);
-        settle();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        tavrin::test::clickCentre(window(), item);
     }
     void key(Qt::Key key) const
     {

@@ -194,16 +194,21 @@ void PlaylistsCubit::afterPlaylistMutationKickCloudSync()
     }
 }
 
-void PlaylistsCubit::recordFailureAndRethrow(const AwaitGuard::Ticket& ticket, std::exception_ptr failure)
+void PlaylistsCubit::failAfter(PlaylistsCubit* self, const AwaitGuard::Ticket& ticket, std::exception_ptr failure)
 {
     if (ticket.live()) {
-        const QString reason = playlistFailureText(failure);
-        change([&reason](PlaylistsState& s) {
-            s.mutating = false;
-            s.errorMessage = reason;
-        });
+        self->recordFailure(failure);
     }
     std::rethrow_exception(failure);
+}
+
+void PlaylistsCubit::recordFailure(std::exception_ptr failure)
+{
+    const QString reason = playlistFailureText(failure);
+    change([&reason](PlaylistsState& s) {
+        s.mutating = false;
+        s.errorMessage = reason;
+    });
 }
 
 QCoro::Task<> PlaylistsCubit::activateAsync(QString id)
@@ -236,7 +241,7 @@ QCoro::Task<> PlaylistsCubit::activateAsync(QString id)
         failure = std::current_exception();
     }
     if (failure) {
-        recordFailureAndRethrow(ticket, failure);
+        failAfter(this, ticket, failure);
     }
 }
 
@@ -270,7 +275,7 @@ QCoro::Task<Playlist> PlaylistsCubit::saveAndReload(std::function<QCoro::Task<Pl
     } catch (...) {
         failure = std::current_exception();
     }
-    recordFailureAndRethrow(ticket, failure);
+    failAfter(this, ticket, failure);
 }
 
 QCoro::Task<> PlaylistsCubit::deletePlaylistAsync(QString id)
@@ -290,7 +295,7 @@ QCoro::Task<> PlaylistsCubit::deletePlaylistAsync(QString id)
         failure = std::current_exception();
     }
     if (failure) {
-        recordFailureAndRethrow(ticket, failure);
+        failAfter(this, ticket, failure);
     }
 }
 

@@ -119,7 +119,12 @@ private:
     // Sends a creation or an update, then reloads the list silently.
     QCoro::Task<Playlist> saveAndReload(std::function<QCoro::Task<Playlist>()> send);
     void afterPlaylistMutationKickCloudSync();
-    [[noreturn]] void recordFailureAndRethrow(const AwaitGuard::Ticket& ticket, std::exception_ptr failure);
+    void recordFailure(std::exception_ptr failure);
+    // Records a mutation's failure while the holder is there to show it, then hands it on.
+    // Static: the holder may be gone (a client aborts its requests when destroyed, which
+    // resumes this work), and then not even a member function may be called on it.
+    [[noreturn]] static void failAfter(
+        PlaylistsCubit* self, const AwaitGuard::Ticket& ticket, std::exception_ptr failure);
 
     QCoro::Task<> syncCatalogAutoRefreshFromServer(int localMinutes);
     QCoro::Task<> storeAndPublishInterval(int minutes);
