@@ -55,8 +55,7 @@ class RouterViewTest : public QObject {
 private slots:
     void initTestCase()
     {
-        registerLinuxPlatformServices();
-        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl()});
+        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl(), linuxPlatformServices()});
         m_root->offerToQml();
     }
 
