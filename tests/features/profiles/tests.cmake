@@ -4,4 +4,4 @@ tavrin_add_test(NAME features.profiles.profile_cards SOURCES tst_profile_cards.c
 tavrin_add_test(NAME features.profiles.profile_selection SOURCES tst_profile_selection.cpp profile_json.h)
 tavrin_add_test(NAME features.profiles.create_profile SOURCES tst_create_profile.cpp profile_json.h)
 tavrin_add_test(NAME features.profiles.profile_pages SOURCES tst_profile_pages.cpp profile_pages_fixture.h profile_json.h
-    LABELS qml LIBRARIES Qt6::Quick Qt6::QuickTest tavrin_platform)
+    LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
