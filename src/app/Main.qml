@@ -34,10 +34,28 @@ Window {
         }
     }
 
-    ConfirmDialogHost {}
+    // The dialogs are built when first asked for, not for the first frame.
+    LazyHost {
+        wanted: Dialogs.open
 
-    AppUpdateDialogHost {}
-    ParentalPinDialogHost {}
+        sourceComponent: Item {
+            ConfirmDialogHost {}
+        }
+    }
+
+    LazyHost {
+        wanted: AppUpdatePrompt.open || AppUpdatePrompt.checking
+
+        sourceComponent: AppUpdateDialogHost {}
+    }
+
+    LazyHost {
+        wanted: ParentalPinDialogs.shown !== ParentalPinDialogs.None
+
+        sourceComponent: Item {
+            ParentalPinDialogHost {}
+        }
+    }
 
     NoticeHost {}
 }
