@@ -34,27 +34,11 @@ Window {
         }
     }
 
-    // The dialogs are built when first asked for, not for the first frame.
+    // The dialogs, with the Controls style they use, are built when one is first asked
+    // for: referred to by address only, nothing of them is even compiled for the first frame.
     LazyHost {
-        wanted: Dialogs.open
-
-        sourceComponent: Item {
-            ConfirmDialogHost {}
-        }
-    }
-
-    LazyHost {
-        wanted: AppUpdatePrompt.open || AppUpdatePrompt.checking
-
-        sourceComponent: AppUpdateDialogHost {}
-    }
-
-    LazyHost {
-        wanted: ParentalPinDialogs.shown !== ParentalPinDialogs.None
-
-        sourceComponent: Item {
-            ParentalPinDialogHost {}
-        }
+        wanted: Dialogs.open || AppUpdatePrompt.open || AppUpdatePrompt.checking || ParentalPinDialogs.shown !== ParentalPinDialogs.None
+        source: Qt.resolvedUrl("WindowDialogs.qml")
     }
 
     NoticeHost {}
