@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QQuickWindow>
+#include <atomic>
 #include <cstdio>
 
 // For the cold-start benchmark: when TAVRIN_FIRST_FRAME_PROBE is set, the program
@@ -38,8 +39,10 @@ protected:
         if (!m_window && event->type() == QEvent::Expose) {
             if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
                 m_window = window;
-                // Emitted on the render thread where there is one: report on the main thread.
-                connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameProbe::report, Qt::QueuedConnection);
+                // Emitted on the render thread where there is one. The report is made there, at
+                // the swap: the main thread may already be busy with the next page by then, and
+                // a report queued behind that work would add its time to the first frame's.
+                connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameProbe::report, Qt::DirectConnection);
             }
         }
         return false;
@@ -50,15 +53,15 @@ private:
 
     void report()
     {
-        if (m_reported) {
+        if (m_reported.exchange(true)) {
             return;
         }
-        m_reported = true;
         std::printf("first-frame rss-kb=%ld\n", residentKb());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 
     QQuickWindow* m_window = nullptr;
-    bool m_reported = false;
+    std::atomic<bool> m_reported = false;
 };

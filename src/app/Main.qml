@@ -34,10 +34,12 @@ Window {
         }
     }
 
-    ConfirmDialogHost {}
-
-    AppUpdateDialogHost {}
-    ParentalPinDialogHost {}
+    // The dialogs, with the Controls style they use, are built when one is first asked
+    // for: referred to by address only, nothing of them is even compiled for the first frame.
+    LazyHost {
+        wanted: Dialogs.open || AppUpdatePrompt.open || AppUpdatePrompt.checking || ParentalPinDialogs.shown !== ParentalPinDialogs.None
+        source: Qt.resolvedUrl("WindowDialogs.qml")
+    }
 
     NoticeHost {}
 }

@@ -7,4 +7,5 @@ tavrin_sources(
 )
 tavrin_qml(
     Main.qml
+    WindowDialogs.qml
 )

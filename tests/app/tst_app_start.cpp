@@ -6,17 +6,22 @@
 #include "core/router/app_router.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
+#include "core/widgets/app_update_prompt.h"
+#include "core/widgets/dialog_service.h"
+#include "features/parental/presentation/parental_pin_dialogs.h"
 #include "linux_platform_services.h"
 #include "stored_session.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
 
+#include <QJSValue>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 using namespace tavrin::test;
 
@@ -45,6 +50,15 @@ QString visiblePageName(QQmlApplicationEngine& engine)
 {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     return window ? shownRouteName(window->contentItem()) : QString();
+}
+
+// Whether an item or popup of that name is shown in the app's window.
+bool isShown(QQmlApplicationEngine& engine, const QString& objectName)
+{
+    QObject* window = engine.rootObjects().value(0);
+    const QList<QObject*> objects = window ? window->findChildren<QObject*>(objectName) : QList<QObject*>();
+    return std::any_of(
+        objects.begin(), objects.end(), [](QObject* object) { return object->property("visible").toBool(); });
 }
 
 struct RunningApp {
@@ -105,6 +119,51 @@ private slots:
         QTRY_COMPARE(app.root.router().location(), QString("/") + (tv ? "tv-pair" : "login"));
         QTRY_COMPARE(visiblePageName(app.engine), page);
         QCOMPARE(cloud.count("POST", "/auth/refresh"), 0); // nothing stored: nothing to renew
+    }
+
+    // The window builds its dialogs only when first asked for one; each must still
+    // appear at its first request.
+    void dialogsAppearAtTheirFirstRequest_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("confirmation") << "confirm"
+                                      << "confirmDialogTitle";
+        QTest::newRow("update check") << "updateCheck"
+                                      << "appUpdateCheckSpinner";
+        QTest::newRow("parental PIN") << "parentalPin"
+                                      << "parentalPin";
+    }
+
+    void dialogsAppearAtTheirFirstRequest()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, shown);
+        FakeCloud cloud;
+        MemorySecureStore store;
+        RunningApp app(store, cloud.baseUrl());
+        QTRY_COMPARE(app.root.router().location(), QString("/login"));
+        QVERIFY(!isShown(app.engine, shown));
+
+        std::optional<QCoro::Task<bool>> pinAnswer;
+        if (dialog == "confirm") {
+            app.root.dialogService().confirm("Leave?", "Really leave?", "Leave", "Stay", false, QJSValue());
+        } else if (dialog == "updateCheck") {
+            app.root.appUpdatePrompt().setChecking(true);
+        } else {
+            pinAnswer = app.root.parentalPinDialogs().showPinDialog();
+        }
+        QTRY_VERIFY(isShown(app.engine, shown));
+
+        if (dialog == "confirm") {
+            app.root.dialogService().dismiss();
+        } else if (dialog == "updateCheck") {
+            app.root.appUpdatePrompt().setChecking(false);
+        } else {
+            app.root.parentalPinDialogs().finishUnlock(false);
+            QCOMPARE(await(std::move(*pinAnswer)), false);
+        }
+        QTRY_VERIFY(!isShown(app.engine, shown));
     }
 
     void storedSessionAcceptedByTheCloudLandsOnProfiles()

@@ -34,6 +34,7 @@ tavrin_qml(
     ErrorScreen.qml
     Icon.qml
     KidsBlockedOverlay.qml
+    LazyHost.qml
     LoadingStatusOverlay.qml
     LoadingStatusView.qml
     MovieCard.qml

@@ -13,6 +13,7 @@ tavrin_sources(
     domain/playback_time.h domain/playback_time.cpp
     domain/player_menu_labels.h domain/player_menu_labels.cpp
     data/mpv_core.h data/mpv_core.cpp
+    data/mpv_library.h data/mpv_library.cpp
     data/mpv_player.h data/mpv_player.cpp
     data/mpv_player_factory.h
     data/video_player_service.h data/video_player_service.cpp

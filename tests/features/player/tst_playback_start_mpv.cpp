@@ -17,6 +17,7 @@
 #include "support/test_clock.h"
 #include "support/test_media.h"
 
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -27,6 +28,12 @@ using Variant = PlaybackStartSequence::ProxyVariant;
 namespace {
 
 const QString kToken = QStringLiteral("real-token-815");
+
+bool libmpvIsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libmpv.so");
+}
 
 } // namespace
 
@@ -88,6 +95,15 @@ private slots:
         m_session.reset();
         m_proxy.reset();
         m_cloud.reset();
+    }
+
+    // First of the cases: a program that has not played yet has not paid for libmpv and
+    // the codec libraries it brings.
+    void libmpvLoadsWithTheFirstEngine()
+    {
+        QVERIFY2(!libmpvIsLoaded(), "libmpv was loaded before any engine started");
+        const auto engine = m_engines.create();
+        QVERIFY(libmpvIsLoaded());
     }
 
     void failsOverFromAMissingStreamAndResumesToTheEnd()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tavrin
 
 // The first page: a spinner on the themed background while the stored session is
@@ -18,9 +17,9 @@ RoutePage {
         color: AppTheme.navy
     }
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
-        running: true
+        size: 40
     }
 
     // Once the page is in place, so the spinner shows while the cloud answers.

@@ -1,12 +1,12 @@
 #include "features/player/data/mpv_core.h"
 
+#include "features/player/data/mpv_library.h"
 #include "features/player/domain/playback_engine_error.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <clocale>
 #include <cstring>
-#include <mpv/client.h>
 
 namespace {
 
@@ -35,16 +35,20 @@ void destroyOnApplicationThread(MpvCore* core)
 
 std::shared_ptr<MpvCore> MpvCore::create(const std::function<void(mpv_handle*)>& configure)
 {
+    const MpvLibrary* mpv = MpvLibrary::load();
+    if (!mpv) {
+        throw PlaybackEngineError("The video engine could not be loaded: " + MpvLibrary::loadError().toStdString());
+    }
     ensureCNumericLocale();
-    mpv_handle* handle = mpv_create();
+    mpv_handle* handle = mpv->create();
     if (!handle) {
         throw PlaybackEngineError("The video engine could not be created");
     }
     std::shared_ptr<MpvCore> core(new MpvCore(handle), destroyOnApplicationThread);
     configure(handle);
-    const int status = mpv_initialize(handle);
+    const int status = mpv->initialize(handle);
     if (status < 0) {
-        throw PlaybackEngineError(std::string("The video engine could not be started: ") + mpv_error_string(status));
+        throw PlaybackEngineError(std::string("The video engine could not be started: ") + mpv->errorString(status));
     }
     return core;
 }
@@ -55,5 +59,5 @@ MpvCore::MpvCore(mpv_handle* handle)
 
 MpvCore::~MpvCore()
 {
-    mpv_terminate_destroy(m_handle);
+    MpvLibrary::api().terminateDestroy(m_handle);
 }

@@ -1,6 +1,7 @@
 #include "features/player/data/mpv_player.h"
 
 #include "features/player/data/mpv_core.h"
+#include "features/player/data/mpv_library.h"
 #include "features/player/domain/playback_engine_error.h"
 #include "features/player/domain/playback_log.h"
 #include "features/player/domain/stream_address.h"
@@ -10,7 +11,6 @@
 #include <QTimer>
 #include <cmath>
 #include <cstring>
-#include <mpv/client.h>
 #include <utility>
 
 namespace {
@@ -24,10 +24,10 @@ const char* const kProtocolWhitelist = "udp,rtp,tcp,tls,data,http,https,crypto,r
 
 void setOption(mpv_handle* handle, const char* name, const char* value)
 {
-    const int status = mpv_set_option_string(handle, name, value);
+    const int status = MpvLibrary::api().setOptionString(handle, name, value);
     if (status < 0) {
         throw PlaybackEngineError(
-            std::string("The video engine refused the option ") + name + ": " + mpv_error_string(status));
+            std::string("The video engine refused the option ") + name + ": " + MpvLibrary::api().errorString(status));
     }
 }
 
@@ -45,10 +45,10 @@ void setLavfOption(mpv_handle* handle, const char* option, const char* key, cons
     mpv_node map{};
     map.format = MPV_FORMAT_NODE_MAP;
     map.u.list = &list;
-    const int status = mpv_set_option(handle, option, MPV_FORMAT_NODE, &map);
+    const int status = MpvLibrary::api().setOption(handle, option, MPV_FORMAT_NODE, &map);
     if (status < 0) {
-        throw PlaybackEngineError(
-            std::string("The video engine refused the option ") + option + ": " + mpv_error_string(status));
+        throw PlaybackEngineError(std::string("The video engine refused the option ") + option + ": "
+            + MpvLibrary::api().errorString(status));
     }
 }
 
@@ -88,9 +88,10 @@ void configure(mpv_handle* handle, const MpvPlayer::Options& options)
     if (!options.hardwareDecoding) {
         setOption(handle, "gpu-hwdec-interop", "no");
     }
-    const int status = mpv_request_log_messages(handle, "error");
+    const int status = MpvLibrary::api().requestLogMessages(handle, "error");
     if (status < 0) {
-        throw PlaybackEngineError(std::string("The video engine refused its log level: ") + mpv_error_string(status));
+        throw PlaybackEngineError(
+            std::string("The video engine refused its log level: ") + MpvLibrary::api().errorString(status));
     }
 }
 
@@ -203,7 +204,7 @@ void throwIfFailed(int status, const char* action)
     if (status > 0) {
         throw PlaybackEngineError("The player was closed");
     }
-    throw PlaybackEngineError(std::string(action) + " failed: " + mpv_error_string(status));
+    throw PlaybackEngineError(std::string(action) + " failed: " + MpvLibrary::api().errorString(status));
 }
 
 } // namespace
@@ -214,22 +215,23 @@ MpvPlayer::MpvPlayer(Options options, QObject* parent)
     , m_core(MpvCore::create([&options](mpv_handle* handle) { configure(handle, options); }))
 {
     mpv_handle* handle = m_core->handle();
-    mpv_observe_property(handle, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, Duration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, Pause, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(handle, Speed, "speed", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(handle, TrackList, "track-list", MPV_FORMAT_NODE);
-    mpv_set_wakeup_callback(handle, &MpvPlayer::wakeUp, this);
+    const MpvLibrary& mpv = MpvLibrary::api();
+    mpv.observeProperty(handle, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv.observeProperty(handle, Duration, "duration", MPV_FORMAT_DOUBLE);
+    mpv.observeProperty(handle, Pause, "pause", MPV_FORMAT_FLAG);
+    mpv.observeProperty(handle, Speed, "speed", MPV_FORMAT_DOUBLE);
+    mpv.observeProperty(handle, TrackList, "track-list", MPV_FORMAT_NODE);
+    mpv.setWakeupCallback(handle, &MpvPlayer::wakeUp, this);
 }
 
 MpvPlayer::~MpvPlayer()
 {
     mpv_handle* handle = m_core->handle();
     // After this returns libmpv calls us no more; wake-ups already queued die with this object.
-    mpv_set_wakeup_callback(handle, nullptr, nullptr);
+    MpvLibrary::api().setWakeupCallback(handle, nullptr, nullptr);
     // The video item may keep the core a little longer: silence it now.
     const char* stop[] = {"stop", nullptr};
-    mpv_command_async(handle, 0, stop);
+    MpvLibrary::api().commandAsync(handle, 0, stop);
     // Whoever awaits an answer gets "closed" now, not when the last copy of its completion goes.
     for (auto& [id, request] : m_requests) {
         request.complete(kClosed);
@@ -254,7 +256,7 @@ void MpvPlayer::drainEvents()
     QPointer<MpvPlayer> self(this);
     mpv_handle* handle = m_core->handle();
     for (;;) {
-        const mpv_event* event = mpv_wait_event(handle, 0);
+        const mpv_event* event = MpvLibrary::api().waitEvent(handle, 0);
         if (event->event_id == MPV_EVENT_NONE) {
             break;
         }
@@ -322,7 +324,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
             // The engine's own lines (logged above) name the address; the message stays short.
             emit errorOccurred(QStringLiteral("The stream could not be played (%1)")
-                                   .arg(QString::fromUtf8(mpv_error_string(end->error))));
+                                   .arg(QString::fromUtf8(MpvLibrary::api().errorString(end->error))));
         }
         break;
     }
@@ -441,7 +443,7 @@ QCoro::Task<> MpvPlayer::open(QUrl url)
     }
     const int status = co_await request([&address](mpv_handle* handle, std::uint64_t id) {
         const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
-        return mpv_command_async(handle, id, command);
+        return MpvLibrary::api().commandAsync(handle, id, command);
     });
     throwIfFailed(status, "Opening the stream");
 }
@@ -450,7 +452,7 @@ QCoro::Task<> MpvPlayer::setPaused(bool paused)
 {
     const int status = co_await request([&paused](mpv_handle* handle, std::uint64_t id) {
         int flag = paused ? 1 : 0;
-        return mpv_set_property_async(handle, id, "pause", MPV_FORMAT_FLAG, &flag);
+        return MpvLibrary::api().setPropertyAsync(handle, id, "pause", MPV_FORMAT_FLAG, &flag);
     });
     throwIfFailed(status, paused ? "Pausing" : "Playing");
 }
@@ -470,7 +472,7 @@ QCoro::Task<> MpvPlayer::seek(Microseconds position)
     const QByteArray seconds = QByteArray::number(std::chrono::duration<double>(position).count(), 'f', 6);
     const int status = co_await request([&seconds](mpv_handle* handle, std::uint64_t id) {
         const char* command[] = {"seek", seconds.constData(), "absolute", nullptr};
-        return mpv_command_async(handle, id, command);
+        return MpvLibrary::api().commandAsync(handle, id, command);
     });
     throwIfFailed(status, "Seeking");
 }
@@ -478,31 +480,31 @@ QCoro::Task<> MpvPlayer::seek(Microseconds position)
 void MpvPlayer::setRate(double rate)
 {
     double speed = rate;
-    mpv_set_property_async(m_core->handle(), 0, "speed", MPV_FORMAT_DOUBLE, &speed);
+    MpvLibrary::api().setPropertyAsync(m_core->handle(), 0, "speed", MPV_FORMAT_DOUBLE, &speed);
 }
 
 void MpvPlayer::selectTrack(PlaybackTrack::Kind kind, std::optional<int> id)
 {
     const QByteArray value = id ? QByteArray::number(*id) : QByteArray("no");
     const char* text = value.constData();
-    mpv_set_property_async(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
+    MpvLibrary::api().setPropertyAsync(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
 }
 
 void MpvPlayer::selectAutomaticTrack(PlaybackTrack::Kind kind)
 {
     const char* text = "auto";
-    mpv_set_property_async(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
+    MpvLibrary::api().setPropertyAsync(m_core->handle(), 0, trackProperty(kind), MPV_FORMAT_STRING, &text);
 }
 
 void MpvPlayer::setVolume(double level)
 {
     // libmpv's scale is percent; above 100 it amplifies, which a player control never asks for.
     double percent = qBound(0.0, level, 1.0) * 100.0;
-    mpv_set_property_async(m_core->handle(), 0, "volume", MPV_FORMAT_DOUBLE, &percent);
+    MpvLibrary::api().setPropertyAsync(m_core->handle(), 0, "volume", MPV_FORMAT_DOUBLE, &percent);
 }
 
 void MpvPlayer::setKeepAspect(bool keep)
 {
     int flag = keep ? 1 : 0;
-    mpv_set_property_async(m_core->handle(), 0, "keepaspect", MPV_FORMAT_FLAG, &flag);
+    MpvLibrary::api().setPropertyAsync(m_core->handle(), 0, "keepaspect", MPV_FORMAT_FLAG, &flag);
 }

@@ -1,6 +1,7 @@
 #include "features/player/presentation/mpv_video_renderer.h"
 
 #include "features/player/data/mpv_core.h"
+#include "features/player/data/mpv_library.h"
 #include "features/player/domain/playback_log.h"
 #include "features/player/presentation/mpv_video_item.h"
 #include "features/player/presentation/video_frame_signal.h"
@@ -9,7 +10,6 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QQuickOpenGLUtils>
-#include <mpv/client.h>
 #include <mpv/render_gl.h>
 
 namespace {
@@ -65,7 +65,7 @@ void MpvVideoRenderer::render()
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(m_context, params);
+    MpvLibrary::api().renderContextRender(m_context, params);
     QQuickOpenGLUtils::resetOpenGLState();
 }
 
@@ -78,23 +78,23 @@ void MpvVideoRenderer::attach(std::shared_ptr<MpvCore> core)
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    const int status = mpv_render_context_create(&m_context, core->handle(), params);
+    const int status = MpvLibrary::api().renderContextCreate(&m_context, core->handle(), params);
     if (status < 0) {
         m_context = nullptr;
-        qCWarning(lcPlayback) << "the video picture cannot be drawn:" << mpv_error_string(status);
+        qCWarning(lcPlayback) << "the video picture cannot be drawn:" << MpvLibrary::api().errorString(status);
         return;
     }
-    mpv_render_context_set_update_callback(m_context, &VideoFrameSignal::onFrameReady, m_frames.get());
+    MpvLibrary::api().renderContextSetUpdateCallback(m_context, &VideoFrameSignal::onFrameReady, m_frames.get());
     m_core = std::move(core);
     m_core->setRenderContext(true);
     // Tells the player, on its own thread, that its media may open now.
-    mpv_wakeup(m_core->handle());
+    MpvLibrary::api().wakeup(m_core->handle());
 }
 
 void MpvVideoRenderer::detach()
 {
     if (m_context) {
-        mpv_render_context_free(m_context);
+        MpvLibrary::api().renderContextFree(m_context);
         m_context = nullptr;
     }
     if (m_core) {
