@@ -1,13 +1,13 @@
 #include "core/l10n/localizer.h"
 
+#include "core/l10n/l10n_logging.h"
+
 #include <QHash>
 #include <QLoggingCategory>
 #include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
-
-Q_DECLARE_LOGGING_CATEGORY(lcL10n)
 
 namespace {
 

@@ -1,13 +1,11 @@
 #include "core/l10n/message_table.h"
 
 #include "build_config.h"
+#include "core/l10n/l10n_logging.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcL10n, "tavrin.l10n")
 
 namespace {
 

@@ -1,4 +1,5 @@
 tavrin_sources(
+    playlists_logging.h playlists_logging.cpp
     data/playlist_reply_format_error.h
     data/strict_json_object.h data/strict_json_object.cpp
     data/playlist_source_type.h data/playlist_source_type.cpp

@@ -4,14 +4,12 @@
 #include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
+#include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/playlist_texts.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPlaylists)
 
 PlaylistFormController::PlaylistFormController(QObject* parent)
     : PlaylistFormController(PlaylistPageServices::offered(), parent)

@@ -6,13 +6,10 @@
 #include "core/router/app_router.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/detached_task.h"
+#include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/playlist_texts.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPlaylists)
 
 using namespace std::chrono_literals;
 

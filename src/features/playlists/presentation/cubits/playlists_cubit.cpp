@@ -4,14 +4,12 @@
 #include "core/utils/detached_task.h"
 #include "features/playlists/data/playlists_exception.h"
 #include "features/playlists/data/playlists_repository.h"
+#include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/widgets/catalog_auto_refresh.h"
 
-#include <QLoggingCategory>
 #include <QSet>
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcPlaylists, "tavrin.playlists")
 
 namespace {
 

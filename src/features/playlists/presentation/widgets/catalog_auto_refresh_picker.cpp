@@ -3,11 +3,8 @@
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/view_language.h"
 #include "core/utils/detached_task.h"
+#include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcPlaylists)
 
 CatalogAutoRefreshPicker::CatalogAutoRefreshPicker(QObject* parent)
     : CatalogAutoRefreshPicker(PlaylistPageServices::offered(), parent)

@@ -3,14 +3,9 @@
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
+#include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
-
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(lcSwitcher, "tavrin.playlists")
-}
 
 PlaylistSwitcher::PlaylistSwitcher(QObject* parent)
     : PlaylistSwitcher(PlaylistPageServices::offered(), parent)
@@ -79,7 +74,7 @@ void PlaylistSwitcher::close()
 
 void PlaylistSwitcher::choose(const QString& playlistId)
 {
-    runDetached(lcSwitcher, "switching the playlist", [this, playlistId] { return chooseAsync(playlistId); });
+    runDetached(lcPlaylists, "switching the playlist", [this, playlistId] { return chooseAsync(playlistId); });
 }
 
 QCoro::Task<> PlaylistSwitcher::chooseAsync(QString playlistId)

@@ -1,0 +1,3 @@
+#include "core/l10n/l10n_logging.h"
+
+Q_LOGGING_CATEGORY(lcL10n, "tavrin.l10n")

@@ -1,0 +1,3 @@
+#include "features/playlists/playlists_logging.h"
+
+Q_LOGGING_CATEGORY(lcPlaylists, "tavrin.playlists")
