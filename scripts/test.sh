@@ -44,7 +44,20 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_W
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
-cmake --build "$build_dir" --target all_qmllint
+# Qt 6.4's qmllint sometimes crashes (a segmentation fault in about one run in seven,
+# on any tree, never under a debugger): a crash is run again, a finding fails at once.
+qmllint_log="$build_dir/qmllint.log"
+for attempt in 1 2 3; do
+    if cmake --build "$build_dir" --target all_qmllint >"$qmllint_log" 2>&1; then
+        break
+    fi
+    if ! grep -q 'Segmentation fault' "$qmllint_log" || [[ $attempt == 3 ]]; then
+        cat "$qmllint_log"
+        exit 1
+    fi
+    echo "qmllint crashed (attempt $attempt); running it again"
+done
+cat "$qmllint_log"
 
 # Everything below runs inside a private D-Bus session with an unlocked keyring.
 step "tests"
