@@ -67,7 +67,7 @@ ColumnLayout {
             text: failure.controller.displayedStreamUrl
             color: AppTheme.cream
             font.family: "monospace"
-            font.pixelSize: 13
+            font.pixelSize: AppTypography.bodyMedium.size
             // An address reads left to right in every language.
             horizontalAlignment: TextEdit.AlignLeft
             LayoutMirroring.enabled: false

@@ -77,7 +77,7 @@ Item {
         textFormat: Text.PlainText
         color: TavrinPlayerChrome.glyph
         opacity: 0.6
-        font.pixelSize: 12
+        font.pixelSize: AppTypography.labelMedium.size
         font.weight: Font.DemiBold
         font.letterSpacing: 1
     }
@@ -127,7 +127,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 color: TavrinPlayerChrome.glyph
                 opacity: tile.selected ? 1 : 0.72
-                font.pixelSize: 15
+                font.pixelSize: TavrinPlayerChrome.menuLabelSize
                 font.weight: tile.selected ? Font.DemiBold : Font.Normal
             }
         }
@@ -200,7 +200,7 @@ Item {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         color: TavrinPlayerChrome.glyph
-                        font.pixelSize: 18
+                        font.pixelSize: AppTypography.titleLarge.size
                         font.weight: Font.DemiBold
                     }
                 }

@@ -16,6 +16,8 @@ class PlayerChrome : public QObject {
     // Menus, the TV picker and the video size sheet.
     Q_PROPERTY(QColor menuFill MEMBER m_menuFill CONSTANT)
     Q_PROPERTY(double menuRadius MEMBER m_menuRadius CONSTANT)
+    // The labels of menu rows and of the picture-size choices.
+    Q_PROPERTY(double menuLabelSize MEMBER m_menuLabelSize CONSTANT)
     Q_PROPERTY(QColor hairline MEMBER m_hairline CONSTANT)
     // The transport bar.
     Q_PROPERTY(QColor transportFill MEMBER m_transportFill CONSTANT)
@@ -46,6 +48,7 @@ public:
 private:
     QColor m_menuFill = QColor::fromRgba(0xE61C1C1E);
     double m_menuRadius = 16;
+    double m_menuLabelSize = 15;
     QColor m_hairline = QColor::fromRgba(0x40FFFFFF);
     QColor m_transportFill = QColor::fromRgba(0x99262626);
     double m_transportRadius = 28;

@@ -37,7 +37,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
-        font.pixelSize: 15
+        font.pixelSize: TavrinPlayerChrome.menuLabelSize
         font.weight: menuRow.selected ? Font.DemiBold : Font.Medium
         color: TavrinPlayerChrome.glyph
         opacity: menuRow.selected ? 1 : 0.72
