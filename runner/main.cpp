@@ -1,3 +1,4 @@
+#include "api_base_option.h"
 #include "app/app_main.h"
 #include "first_frame_probe.h"
 #include "linux_platform_services.h"
@@ -6,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,12 @@ int main(int argc, char* argv[])
     FirstFrameProbe::installIfAsked();
 
     AppRoot::Options options;
+    const auto apiBase = chooseApiBase(app.arguments(), qEnvironmentVariable("TAVRIN_API_BASE_URL"));
+    if (const auto* refusal = std::get_if<ApiBaseRefusal>(&apiBase)) {
+        std::fprintf(stderr, "tavrin_iptv: %s\n", qPrintable(refusal->reason));
+        return 2;
+    }
+    options.apiBaseUrl = std::get<ApiBaseChoice>(apiBase).address;
     options.platform = linuxPlatformServices();
     return tavrin::runApplication(app, std::move(options));
 }
