@@ -17,6 +17,8 @@ packages=(
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0 libmpv-dev mpv libqrencode-dev
     # displays and GL for tests that draw
     xvfb xauth libx11-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+    # keys typed into the app by the run command's smoke check
+    xdotool
     # a real secret service for the keychain integration test
     dbus dbus-bin dbus-x11 gnome-keyring
     # test media
@@ -38,7 +40,13 @@ fi
 
 echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}"
 sudo=""
-[[ $(id -u) -eq 0 ]] || sudo="sudo"
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps: run this as root (there is no sudo here): ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -10,19 +10,8 @@ jobs=${TAVRIN_JOBS:-$(nproc)}
 # A private keyring: never the user's own.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# An empty line as the password creates and unlocks the login keyring; no input at all creates none.
-echo | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-for _ in $(seq 1 50); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
-        break
-    fi
-    sleep 0.1
-done
+source "$(dirname "${BASH_SOURCE[0]}")/private-keyring.sh"
+start_private_keyring "$scratch"
 
 status=0
 ctest_args=(--output-on-failure --no-tests=error --parallel "$jobs")

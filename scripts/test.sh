@@ -65,6 +65,12 @@ export TAVRIN_BUILD_DIR="$build_dir" TAVRIN_ASAN_DIR="$asan_dir" TAVRIN_JOBS="$j
 status=0
 dbus-run-session -- bash scripts/run-tests-in-session.sh || status=1
 
+# The run command as a newcomer uses it: the local cloud, the app under Xvfb, a sign-in
+# typed into the sign-in page, profile selection, and nothing left running afterwards.
+# It reuses the build above and skips the package step's work (done already).
+step "run command smoke check"
+BUILD_DIR="$build_dir" xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/run-app.sh --smoke || status=1
+
 # Arbitrary bytes into the JSON readers, the catalogue decoders and every other reader
 # of cloud answers, for a bounded time each, starting from the seed corpus; a crash or
 # sanitizer report fails the run. Inputs may be as large as a real catalogue page
