@@ -68,14 +68,14 @@ started_pids=()
 
 processes_of_this_run() {
     local environ pid
-    for environ in /proc/[0-9]*/environ; do
+    # One grep over every process's environment (entries end in NUL bytes); the grep
+    # itself runs without the mark.
+    while read -r environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        [[ $pid != "$$" && $pid != "$BASHPID" ]] || continue
-        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "$run_mark"; then
-            echo "$pid"
-        fi
-    done
+        [[ $pid != "$$" && $pid != "$BASHPID" ]] && echo "$pid"
+    done < <(env -u "${run_mark%%=*}" grep -lzxF "$run_mark" /proc/[0-9]*/environ 2>/dev/null)
+    return 0
 }
 
 stop_everything() {
