@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include "app/app_shell_metrics.h"
+#include "app/shell/app_routes.h"
 #include "core/api/api_client.h"
 #include "core/content/catalog_content_refresh.h"
 #include "core/content/catalog_refresh_notifier.h"
@@ -183,7 +184,7 @@ void AppRoot::initializeDependencies(SecureKeyValueStore* store, const QUrl& api
         emptyCatalogueCaches();
     });
 
-    m_appRouter = std::make_unique<AppRouter>(
+    m_appRouter = std::make_unique<AppRouter>(AppRoutes::table(),
         [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 

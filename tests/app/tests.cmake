@@ -6,3 +6,5 @@ tavrin_add_test(NAME app.runner_smoke SOURCES tst_runner_smoke.cpp LABELS displa
 add_dependencies(test_app_runner_smoke tavrin_iptv)
 tavrin_add_test(NAME app.main_shell SOURCES tst_main_shell.cpp signed_in_shell.h LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
 tavrin_add_test(NAME app.shell_gallery SOURCES tst_shell_gallery.cpp signed_in_shell.h LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
+tavrin_add_test(NAME app.route_pages SOURCES tst_route_pages.cpp LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
+tavrin_add_test(NAME app.shell_tabs SOURCES tst_shell_tabs.cpp)

@@ -24,6 +24,7 @@ Item {
             required property bool isShell
             required property string routeError
             required property bool isTop
+            required property url pageFile
 
             anchors.fill: parent
             visible: isTop
@@ -68,11 +69,11 @@ Item {
 
                 Component.onCompleted: {
                     if (region.isShell) {
-                        setSource(RoutePageRegistry.shellPageUrl(), {});
+                        setSource(region.pageFile, {});
                     } else if (region.routeError.length > 0) {
-                        setSource(RoutePageRegistry.errorPageUrl(), { "errorText": region.routeError });
+                        setSource(region.pageFile, { "errorText": region.routeError });
                     } else {
-                        setSource(RoutePageRegistry.pageFor(region.routeName), {
+                        setSource(region.pageFile, {
                             "routeName": region.routeName,
                             "location": region.location,
                             "pathParameters": region.pathParameters,

@@ -10,18 +10,9 @@ tavrin_sources(
 )
 tavrin_sources(
     route_page_registry.h route_page_registry.cpp
-    shell_tabs.h shell_tabs.cpp
-    main_shell_controller.h main_shell_controller.cpp
 )
 tavrin_qml(
     PageStackView.qml
-    MainShell.qml
-    PhoneTabBar.qml
-    PhoneTabItem.qml
-    TopNavLink.qml
-    TvTabBar.qml
-    TvTabChip.qml
-    WebTopNavBar.qml
     PlaceholderPage.qml
     RoutePage.qml
     RouterView.qml

@@ -1,6 +1,7 @@
 // The router's pages on screen: the top page of the current stack is the one
 // shown, and pages beneath it (and in other tabs) stay alive with their state.
 
+#include "app/shell/app_routes.h"
 #include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "core/router/app_router.h"
@@ -67,7 +68,7 @@ private slots:
 
     void showsTheTopPageAndKeepsTheOthersAlive()
     {
-        AppRouter router([] { return AuthStateKind::Authenticated; }, [] { return false; });
+        AppRouter router(AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; });
         QmlSingletonInstance<AppRouter>::set(&router);
         router.go("/movies/abc");
 

@@ -1,3 +1,4 @@
+#include "app/shell/app_routes.h"
 #include "features/player/presentation/playback_controller.h"
 
 #include "core/api/api_client.h"
@@ -131,7 +132,7 @@ void PlaybackController::setLocation(const QString& location)
         return;
     }
     m_location = location;
-    const std::optional<RouteMatch> match = RouteTable::app().match(location);
+    const std::optional<RouteMatch> match = AppRoutes::table().match(location);
     if (match) {
         m_route = PlaybackRouteArguments::from(*match);
     } else {

@@ -1,4 +1,4 @@
-#include "core/router/main_shell_controller.h"
+#include "app/shell/main_shell_controller.h"
 
 #include "core/router/app_router.h"
 
