@@ -73,6 +73,8 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.localeController);
     visit(offers.authCubit);
     visit(offers.playlistsCubit);
+    visit(offers.sessionSteps);
+    visit(offers.playlistCreation);
     visit(offers.homeExperienceCubit);
     visit(offers.dialogService);
     visit(offers.noticeService);
@@ -184,8 +186,8 @@ void AppRoot::initializeDependencies(SecureKeyValueStore* store, const QUrl& api
         emptyCatalogueCaches();
     });
 
-    m_appRouter = std::make_unique<AppRouter>(AppRoutes::table(),
-        [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
+    m_appRouter = std::make_unique<AppRouter>(
+        AppRoutes::table(), [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
     m_messages = std::make_unique<Messages>(nullptr);
@@ -223,9 +225,9 @@ AppRoot::Offers AppRoot::offers() const
         m_playlistsRepository.get(), m_cloudContentSyncService.get(), m_contentRepository.get(),
         m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
-        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get(),
-        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(), m_parentalPinDialogs.get(),
-        m_platform.get(), m_foldablePosture.get()};
+        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_authCubit.get(), m_playlistsCubit.get(),
+        m_homeExperienceCubit.get(), m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(),
+        m_parentalPinDialogs.get(), m_platform.get(), m_foldablePosture.get()};
 }
 
 void AppRoot::offerToQml()

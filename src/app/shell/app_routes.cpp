@@ -27,11 +27,9 @@ RouteDefinition redirect(const char* pattern, const char* target)
     return RouteDefinition{{}, QString::fromLatin1(pattern), -1, QString::fromLatin1(target), {}, nullptr};
 }
 
-} // namespace
-
-const RouteTable& AppRoutes::table()
+QList<RouteDefinition> appRoutes()
 {
-    static const RouteTable table({
+    return {
         topRoute("splash", "/", "features/auth/presentation/SplashScreen.qml"),
         topRoute("login", "/login", "features/auth/presentation/LoginScreen.qml", &LoginRouteArguments::of),
         topRoute("register", "/register", "features/auth/presentation/RegisterScreen.qml"),
@@ -74,7 +72,13 @@ const RouteTable& AppRoutes::table()
         branchRoute(6, "pairTv", "/settings/pair-tv"),
         branchRoute(6, "playbackSettings", "/settings/playback"),
         branchRoute(6, "notificationsSettings", "/settings/notifications"),
-    }, QStringLiteral("app/shell/MainShell.qml"));
-    return table;
+    };
 }
 
+} // namespace
+
+const RouteTable& AppRoutes::table()
+{
+    static const RouteTable table(appRoutes(), QStringLiteral("app/shell/MainShell.qml"));
+    return table;
+}
