@@ -1,11 +1,11 @@
 // Every page the route table names loads offscreen as a RoutePage, without a QML
 // error or warning, and receives its route's typed arguments.
 
-#include "app/shell/app_routes.h"
 #include "app/app_root.h"
 #include "app/qml_engine_setup.h"
-#include "core/router/route_arguments.h"
+#include "app/shell/app_routes.h"
 #include "core/router/page_stack_model.h"
+#include "core/router/route_arguments.h"
 #include "core/router/route_page_registry.h"
 #include "core/router/route_table.h"
 #include "linux_platform_services.h"

@@ -2,10 +2,10 @@
 // route table, what each item does, and what tapping does to the branches' stacks.
 
 #include "app/shell/app_routes.h"
-#include "core/router/app_router.h"
 #include "app/shell/main_shell_controller.h"
-#include "core/router/route_table.h"
 #include "app/shell/shell_tabs.h"
+#include "core/router/app_router.h"
+#include "core/router/route_table.h"
 
 #include <QTest>
 
@@ -60,7 +60,8 @@ const QHash<QString, Highlight>& expectedHighlights()
 
 AppRouter signedInRouter()
 {
-    return AppRouter(AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; });
+    return AppRouter(
+        AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; });
 }
 
 } // namespace

@@ -2,6 +2,7 @@ tavrin_sources(
     auth_redirect.h auth_redirect.cpp
     auth_state_kind.h
     route_arguments.h route_arguments.cpp
+    routes.h routes.cpp
     route_table.h route_table.cpp
 )
 tavrin_sources(

@@ -15,7 +15,8 @@ class AppRouterTest : public QObject {
 
     std::unique_ptr<AppRouter> makeRouter()
     {
-        auto router = std::make_unique<AppRouter>(AppRoutes::table(), [this] { return m_state; }, [this] { return m_tv; });
+        auto router = std::make_unique<AppRouter>(
+            AppRoutes::table(), [this] { return m_state; }, [this] { return m_tv; });
         new QAbstractItemModelTester(
             router->rootStack(), QAbstractItemModelTester::FailureReportingMode::QtTest, router.get());
         return router;

@@ -1,5 +1,6 @@
 #include "features/onboarding/presentation/onboarding_controller.h"
 
+#include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
@@ -30,6 +31,6 @@ QCoro::Task<> OnboardingController::finishSetup(AwaitGuard::Ticket request)
 {
     co_await m_session.setServerConnectedAsync();
     if (request.live()) {
-        emit goRequested(QStringLiteral("/home"));
+        emit goRequested(Routes::home());
     }
 }
