@@ -25,6 +25,7 @@ Item {
             required property string routeError
             required property bool isTop
             required property url pageFile
+            required property int index
 
             anchors.fill: parent
             visible: isTop
@@ -49,6 +50,16 @@ Item {
                         return true;
                 }
                 return false;
+            }
+
+            // Escape, the remote's Back and Alt+Left close a page stacked over another in
+            // every layout, as its back control does; a key the page used never gets here.
+            Keys.onPressed: event => {
+                const back = event.key === Qt.Key_Escape || event.key === Qt.Key_Back || event.matches(StandardKey.Back);
+                if (back && region.isTop && region.index > 0 && AppRouter.canPop) {
+                    event.accepted = true;
+                    AppRouter.pop();
+                }
             }
 
             Timer {

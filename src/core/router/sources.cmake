@@ -13,6 +13,7 @@ tavrin_sources(
     route_page_registry.h route_page_registry.cpp
 )
 tavrin_qml(
+    PageBackButton.qml
     PageStackView.qml
     PlaceholderPage.qml
     RoutePage.qml
