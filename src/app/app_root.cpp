@@ -186,6 +186,20 @@ void AppRoot::initializeDependencies(SecureKeyValueStore* store, const QUrl& api
         emptyCatalogueCaches();
     });
 
+    // The shell's playlist pill and switcher need the account's playlists from the moment
+    // the shell shows: once a profile is chosen, and after a restart with a stored one.
+    connect(m_authCubit.get(), &AuthCubit::stateChanged, this, [this, signedIn = false]() mutable {
+        const AuthStateKind kind = m_authCubit->state().kind();
+        if (kind == AuthStateKind::Loading) {
+            return;
+        }
+        const bool nowSignedIn = kind == AuthStateKind::Authenticated;
+        if (nowSignedIn && !signedIn) {
+            m_playlistsCubit->load(true);
+        }
+        signedIn = nowSignedIn;
+    });
+
     m_appRouter = std::make_unique<AppRouter>(
         AppRoutes::table(), [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
