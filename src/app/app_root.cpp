@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include "app/app_shell_metrics.h"
+#include "app/shell/app_routes.h"
 #include "core/api/api_client.h"
 #include "core/content/catalog_content_refresh.h"
 #include "core/content/catalog_refresh_notifier.h"
@@ -72,6 +73,8 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.localeController);
     visit(offers.authCubit);
     visit(offers.playlistsCubit);
+    visit(offers.sessionSteps);
+    visit(offers.playlistCreation);
     visit(offers.homeExperienceCubit);
     visit(offers.dialogService);
     visit(offers.noticeService);
@@ -183,8 +186,22 @@ void AppRoot::initializeDependencies(SecureKeyValueStore* store, const QUrl& api
         emptyCatalogueCaches();
     });
 
+    // The shell's playlist pill and switcher need the account's playlists from the moment
+    // the shell shows: once a profile is chosen, and after a restart with a stored one.
+    connect(m_authCubit.get(), &AuthCubit::stateChanged, this, [this, signedIn = false]() mutable {
+        const AuthStateKind kind = m_authCubit->state().kind();
+        if (kind == AuthStateKind::Loading) {
+            return;
+        }
+        const bool nowSignedIn = kind == AuthStateKind::Authenticated;
+        if (nowSignedIn && !signedIn) {
+            m_playlistsCubit->load(true);
+        }
+        signedIn = nowSignedIn;
+    });
+
     m_appRouter = std::make_unique<AppRouter>(
-        [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
+        AppRoutes::table(), [this] { return m_authCubit->state().kind(); }, [this] { return m_tvMode->isTv(); });
     connect(m_authCubit.get(), &AuthCubit::stateChanged, m_appRouter.get(), &AppRouter::refresh);
 
     m_messages = std::make_unique<Messages>(nullptr);
@@ -222,9 +239,9 @@ AppRoot::Offers AppRoot::offers() const
         m_playlistsRepository.get(), m_cloudContentSyncService.get(), m_contentRepository.get(),
         m_appUpdateService.get(), m_tvPairingService.get(), m_deviceRepository.get(), m_parentalLockService.get(),
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
-        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_homeExperienceCubit.get(),
-        m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(), m_parentalPinDialogs.get(),
-        m_platform.get(), m_foldablePosture.get()};
+        m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_authCubit.get(), m_playlistsCubit.get(),
+        m_homeExperienceCubit.get(), m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(),
+        m_parentalPinDialogs.get(), m_platform.get(), m_foldablePosture.get()};
 }
 
 void AppRoot::offerToQml()

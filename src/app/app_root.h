@@ -18,6 +18,8 @@ class ParentalLockService;
 class ProfilesRepository;
 class PlaylistsRepository;
 class PlaylistsCubit;
+class PlaylistCreation;
+class SessionSteps;
 class SecureKeyValueStore;
 class SecureStorageService;
 class CatalogRefreshNotifier;
@@ -85,6 +87,9 @@ public:
         LocaleController* localeController;
         AuthCubit* authCubit;
         PlaylistsCubit* playlistsCubit;
+        // What other features' pages reach of the two holders above.
+        SessionSteps* sessionSteps;
+        PlaylistCreation* playlistCreation;
         HomeExperienceCubit* homeExperienceCubit;
         DialogService* dialogService;
         NoticeService* noticeService;

@@ -218,6 +218,42 @@ private slots:
         root.dispose();
     }
 
+    // The shell's playlists are asked for as soon as a profile is chosen: from the stored
+    // session after a restart, and again when the viewer picks a profile.
+    void choosingAProfileLoadsThePlaylists()
+    {
+        FakeCloud cloud;
+        const QJsonObject playlist{{"id", "p1"}, {"name", "Home"}, {"sourceType", "m3u"},
+            {"serverUrl", "https://panel.example"}, {"isActive", true}, {"createdAt", "2024-01-01T00:00:00Z"}};
+        cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{playlist}));
+        cloud.on("POST", "/auth/refresh",
+            FakeResponse::json(QJsonObject{{"accessToken", "new-access"}, {"refreshToken", "new-refresh"}}));
+        MemorySecureStore store;
+        storeSignedInSession(store);
+        store.set("profile_id", "profile-1");
+        store.set("profile_name", "Dana");
+        store.set("server_connected", "true");
+        AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
+        QCOMPARE(cloud.count("GET", "/playlists"), 0);
+
+        await(root.authCubit().checkAuthStatusAsync());
+        QCOMPARE(root.authCubit().state().kind(), AuthStateKind::Authenticated);
+        QTRY_VERIFY(root.playlistsCubit().state().initialised);
+        QCOMPARE(root.playlistsCubit().state().activeId(), QString("p1"));
+        const qsizetype afterRestart = cloud.count("GET", "/playlists");
+        QCOMPARE(afterRestart, 1);
+
+        await(root.authCubit().switchProfileAsync());
+        QCOMPARE(root.authCubit().state().kind(), AuthStateKind::AuthenticatedNoProfile);
+        QCOMPARE(cloud.count("GET", "/playlists"), afterRestart);
+        root.playlistsCubit().reset();
+        await(root.authCubit().selectProfileAsync("profile-2", "Sami", false));
+        QCOMPARE(root.authCubit().state().kind(), AuthStateKind::Authenticated);
+        QTRY_VERIFY(root.playlistsCubit().state().initialised);
+        QVERIFY(cloud.count("GET", "/playlists") > afterRestart);
+        root.dispose();
+    }
+
     void aRefusedRenewalSignsTheViewerOut()
     {
         FakeCloud cloud;

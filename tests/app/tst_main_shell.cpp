@@ -260,12 +260,24 @@ private slots:
         QTRY_VERIFY(visibleAll(window, "playlistSwitchRow").isEmpty());
     }
 
+    // The pill leads to the playlist pages in the wide and the phone layout alike.
+    void switcherAddAndManageLeaveForThePlaylistPages_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("wide") << 1280 << 800;
+        QTest::newRow("phone") << 390 << 844;
+    }
+
     void switcherAddAndManageLeaveForThePlaylistPages()
     {
+        QFETCH(int, width);
+        QFETCH(int, height);
         SignedInShell shell;
         QmlWindowFixture view;
-        QVERIFY(view.load(SignedInShell::window(1280, 800)));
+        QVERIFY(view.load(SignedInShell::window(width, height)));
         QQuickWindow* window = view.window();
+        QTRY_VERIFY(visible(window, "activePlaylistPill"));
         clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_VERIFY(visible(window, "playlistSwitchAddRow"));
         clickCentre(window, visible(window, "playlistSwitchAddRow"));

@@ -5,6 +5,7 @@
 #include "core/content/content_sync_service.h"
 #include "core/content/home_data_holder.h"
 #include "core/content/location_router.h"
+#include "core/router/routes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,6 @@ QCoro::Task<> refreshAppContentAfterCatalogReload(CatalogReloadContext context)
     }
 
     if (context.page && !context.router->location().startsWith("/home"_L1)) {
-        context.router->go(u"/home"_s);
+        context.router->go(Routes::home());
     }
 }

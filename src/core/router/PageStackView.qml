@@ -24,6 +24,8 @@ Item {
             required property bool isShell
             required property string routeError
             required property bool isTop
+            required property url pageFile
+            required property int index
 
             anchors.fill: parent
             visible: isTop
@@ -50,6 +52,16 @@ Item {
                 return false;
             }
 
+            // Escape, the remote's Back and Alt+Left close a page stacked over another in
+            // every layout, as its back control does; a key the page used never gets here.
+            Keys.onPressed: event => {
+                const back = event.key === Qt.Key_Escape || event.key === Qt.Key_Back || event.matches(StandardKey.Back);
+                if (back && region.isTop && region.index > 0 && AppRouter.canPop) {
+                    event.accepted = true;
+                    AppRouter.pop();
+                }
+            }
+
             Timer {
                 id: refocus
 
@@ -68,11 +80,11 @@ Item {
 
                 Component.onCompleted: {
                     if (region.isShell) {
-                        setSource(RoutePageRegistry.shellPageUrl(), {});
+                        setSource(region.pageFile, {});
                     } else if (region.routeError.length > 0) {
-                        setSource(RoutePageRegistry.errorPageUrl(), { "errorText": region.routeError });
+                        setSource(region.pageFile, { "errorText": region.routeError });
                     } else {
-                        setSource(RoutePageRegistry.pageFor(region.routeName), {
+                        setSource(region.pageFile, {
                             "routeName": region.routeName,
                             "location": region.location,
                             "pathParameters": region.pathParameters,

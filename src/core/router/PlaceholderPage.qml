@@ -12,6 +12,11 @@ RoutePage {
         color: AppTheme.navy
     }
 
+    PageBackButton {
+        x: TavrinLayoutMetrics.current.sectionSpacing
+        y: TavrinLayoutMetrics.current.sectionSpacing
+    }
+
     Column {
         anchors.centerIn: parent
         spacing: TavrinLayoutMetrics.current.sectionSpacing

@@ -1,5 +1,7 @@
 #include "core/router/app_router.h"
 
+#include "core/router/route_page_registry.h"
+
 #include <QCoroFuture>
 #include <QLoggingCategory>
 
@@ -11,8 +13,10 @@ constexpr int redirectLimit = 10;
 
 } // namespace
 
-AppRouter::AppRouter(std::function<AuthStateKind()> authState, std::function<bool()> tvLayout, QObject* parent)
+AppRouter::AppRouter(
+    const RouteTable& routes, std::function<AuthStateKind()> authState, std::function<bool()> tvLayout, QObject* parent)
     : QObject(parent)
+    , m_routes(routes)
     , m_authState(std::move(authState))
     , m_tvLayout(std::move(tvLayout))
     , m_root(new PageStackModel(this))
@@ -89,7 +93,7 @@ AppRouter::Resolved AppRouter::resolve(QString location, bool pushing) const
 {
     Resolved resolved;
     for (int hop = 0; hop < redirectLimit; ++hop) {
-        auto match = RouteTable::app().match(location);
+        auto match = m_routes.match(location);
         if (!match) {
             resolved.error = QStringLiteral("no routes for location: %1").arg(location);
             return resolved;
@@ -118,19 +122,24 @@ AppRouter::Resolved AppRouter::resolve(QString location, bool pushing) const
 RouterPage AppRouter::makePage(const RouteMatch& match, bool pushed)
 {
     RouterPage page;
-    page.key = m_nextKey++;
     page.match = match;
     page.pushed = pushed;
-    return page;
+    return prepared(std::move(page));
 }
 
 RouterPage AppRouter::errorPage(const QString& location, const QString& error)
 {
     RouterPage page;
-    page.key = m_nextKey++;
     page.match.location = location;
     page.match.path = RouteTable::pathOf(location);
     page.error = error;
+    return prepared(std::move(page));
+}
+
+RouterPage AppRouter::prepared(RouterPage page)
+{
+    page.key = m_nextKey++;
+    page.pageFile = RoutePageRegistry::pageFor(page, m_routes);
     return page;
 }
 
@@ -166,9 +175,8 @@ void AppRouter::showShell()
         return;
     }
     RouterPage shell;
-    shell.key = m_nextKey++;
     shell.shell = true;
-    resetRoot({shell});
+    resetRoot({prepared(std::move(shell))});
 }
 
 void AppRouter::resetBranch(int branch, const RouteMatch& match)
@@ -187,7 +195,7 @@ void AppRouter::resetBranch(int branch, const RouteMatch& match)
         }
         if (last) {
             pages.append(makePage(match, false));
-        } else if (auto ancestor = RouteTable::app().match(path)) {
+        } else if (auto ancestor = m_routes.match(path)) {
             pages.append(makePage(*ancestor, false));
         }
     }
@@ -226,7 +234,7 @@ void AppRouter::pushPage(RouterPage page)
             page.returnBranch = m_currentBranch;
             m_currentBranch = branch;
             if (branchStack(branch)->isEmpty()) {
-                if (auto root = RouteTable::app().match(branchRootPath(branch))) {
+                if (auto root = m_routes.match(branchRootPath(branch))) {
                     branchStack(branch)->push(makePage(*root, false));
                 }
             }
@@ -328,7 +336,7 @@ void AppRouter::goBranch(int branch)
     PageStackModel* stack = branchStack(branch);
     const bool sameBranch = branch == m_currentBranch && !m_root->isEmpty() && m_root->top().shell;
     if (sameBranch || stack->isEmpty()) {
-        if (auto root = RouteTable::app().match(branchRootPath(branch))) {
+        if (auto root = m_routes.match(branchRootPath(branch))) {
             showShell();
             m_currentBranch = branch;
             resetBranch(branch, *root);

@@ -35,7 +35,8 @@ class AppRouter : public QObject, public BackNavigator, public LocationRouter {
 public:
     static constexpr int branchCount = 7;
 
-    AppRouter(std::function<AuthStateKind()> authState, std::function<bool()> tvLayout, QObject* parent = nullptr);
+    AppRouter(const RouteTable& routes, std::function<AuthStateKind()> authState, std::function<bool()> tvLayout,
+        QObject* parent = nullptr);
     ~AppRouter() override;
 
     // QML reaches the graph's router as the `AppRouter` singleton.
@@ -99,6 +100,9 @@ private:
     void closePages(const QList<RouterPage>& removed, const QVariant& result = {});
     void notify();
 
+    RouterPage prepared(RouterPage page);
+
+    const RouteTable& m_routes;
     std::function<AuthStateKind()> m_authState;
     std::function<bool()> m_tvLayout;
     PageStackModel* m_root;

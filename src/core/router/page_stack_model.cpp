@@ -48,6 +48,8 @@ QVariant PageStackModel::data(const QModelIndex& index, int role) const
         return page.error;
     case TopRole:
         return index.row() == count() - 1;
+    case PageFileRole:
+        return page.pageFile;
     default:
         return {};
     }
@@ -66,6 +68,7 @@ QHash<int, QByteArray> PageStackModel::roleNames() const
         {ShellRole, "isShell"},
         {ErrorRole, "routeError"},
         {TopRole, "isTop"},
+        {PageFileRole, "pageFile"},
     };
 }
 

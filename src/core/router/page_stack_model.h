@@ -3,6 +3,7 @@
 #include "core/router/route_table.h"
 
 #include <QAbstractListModel>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,6 +15,7 @@ struct RouterPage {
     bool shell = false; // the main shell around the tab branches
     QString error; // the error page: why no route matched
     int returnBranch = -1; // a push that switched tabs: the tab to show again when it closes
+    QUrl pageFile; // the QML file that shows the page
 
     QString location() const { return match.location; }
 };
@@ -38,6 +40,7 @@ public:
         ShellRole,
         ErrorRole,
         TopRole,
+        PageFileRole,
     };
 
     explicit PageStackModel(QObject* parent = nullptr);

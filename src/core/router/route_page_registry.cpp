@@ -1,5 +1,6 @@
 #include "core/router/route_page_registry.h"
 
+#include "core/router/page_stack_model.h"
 #include "core/router/route_table.h"
 
 namespace {
@@ -9,26 +10,17 @@ QUrl moduleFile(const QString& relativePath)
     return QUrl(QStringLiteral("qrc:/Tavrin/") + relativePath);
 }
 
-QString pageFileOf(const QString& routeName)
-{
-    const RouteDefinition* route = RouteTable::app().find(routeName);
-    return route ? route->page : QString();
-}
-
 } // namespace
 
-RoutePageRegistry::RoutePageRegistry(QObject* parent)
-    : QObject(parent)
-{ }
-
-bool RoutePageRegistry::hasPage(const QString& routeName)
+QUrl RoutePageRegistry::pageFor(const RouterPage& page, const RouteTable& table)
 {
-    return !pageFileOf(routeName).isEmpty();
-}
-
-QUrl RoutePageRegistry::pageFor(const QString& routeName)
-{
-    const QString file = pageFileOf(routeName);
+    if (!page.error.isEmpty()) {
+        return errorPage();
+    }
+    if (page.shell) {
+        return moduleFile(table.shellPage());
+    }
+    const QString file = page.match.route ? page.match.route->page : QString();
     return file.isEmpty() ? placeholderPage() : moduleFile(file);
 }
 
@@ -37,12 +29,7 @@ QUrl RoutePageRegistry::placeholderPage()
     return moduleFile(QStringLiteral("core/router/PlaceholderPage.qml"));
 }
 
-QUrl RoutePageRegistry::errorPageUrl()
+QUrl RoutePageRegistry::errorPage()
 {
     return moduleFile(QStringLiteral("core/widgets/ErrorScreen.qml"));
-}
-
-QUrl RoutePageRegistry::shellPageUrl()
-{
-    return moduleFile(QStringLiteral("core/router/MainShell.qml"));
 }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-// Which QML page each named route shows, as its route entry names it. Routes without
-// a page of their own yet show the placeholder page with their name and parameters.
-class RoutePageRegistry : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+class RouteTable;
+struct RouterPage;
 
-public:
-    explicit RoutePageRegistry(QObject* parent = nullptr);
+// Which QML file shows a router page: its route's page as the route entry names it,
+// the placeholder page (with the route's name and parameters) for routes without a page
+// of their own yet, the error page, or the table's shell around the tab branches.
+namespace RoutePageRegistry {
 
-    Q_INVOKABLE static QUrl pageFor(const QString& routeName);
-    Q_INVOKABLE static bool hasPage(const QString& routeName);
-    static QUrl placeholderPage();
-    Q_INVOKABLE static QUrl errorPageUrl();
-    Q_INVOKABLE static QUrl shellPageUrl();
-};
+QUrl pageFor(const RouterPage& page, const RouteTable& table);
+QUrl placeholderPage();
+QUrl errorPage();
+
+} // namespace RoutePageRegistry

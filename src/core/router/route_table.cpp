@@ -1,7 +1,5 @@
 #include "core/router/route_table.h"
 
-#include "core/router/route_arguments.h"
-
 #include <QUrl>
 
 namespace {
@@ -51,29 +49,6 @@ bool moreSpecific(const QStringList& a, const QStringList& b)
     return false;
 }
 
-using ArgumentsParser = QVariant (*)(const RouteMatch&);
-
-// A page inside the main shell's tab `branch`; no page file yet shows the placeholder page.
-RouteDefinition branchRoute(
-    int branch, const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
-{
-    return RouteDefinition{
-        QString::fromLatin1(name), QString::fromLatin1(pattern), branch, {}, QString::fromLatin1(page), arguments};
-}
-
-// A page of its own, outside the main shell.
-RouteDefinition topRoute(
-    const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
-{
-    return branchRoute(-1, name, pattern, page, arguments);
-}
-
-// A path that only ever sends the viewer on to `target`.
-RouteDefinition redirect(const char* pattern, const char* target)
-{
-    return RouteDefinition{{}, QString::fromLatin1(pattern), -1, QString::fromLatin1(target), {}, nullptr};
-}
-
 QString substitute(const QString& pattern, const QHash<QString, QString>& parameters)
 {
     QStringList out;
@@ -97,58 +72,10 @@ std::optional<QString> RouteMatch::queryValue(const QString& key) const
     return query.queryItemValue(key, QUrl::FullyDecoded);
 }
 
-RouteTable::RouteTable(QList<RouteDefinition> routes)
+RouteTable::RouteTable(QList<RouteDefinition> routes, QString shellPage)
     : m_routes(std::move(routes))
+    , m_shellPage(std::move(shellPage))
 { }
-
-const RouteTable& RouteTable::app()
-{
-    static const RouteTable table({
-        topRoute("splash", "/", "features/auth/presentation/SplashScreen.qml"),
-        topRoute("login", "/login", "features/auth/presentation/LoginScreen.qml", &LoginRouteArguments::of),
-        topRoute("register", "/register", "features/auth/presentation/RegisterScreen.qml"),
-        topRoute("forgotPassword", "/forgot-password", "features/auth/presentation/ForgotPasswordScreen.qml"),
-        topRoute("resetPassword", "/reset-password", "features/auth/presentation/ResetPasswordScreen.qml",
-            &ResetPasswordRouteArguments::of),
-        topRoute("tvPair", "/tv-pair"),
-        topRoute("profileSelection", "/profiles", "features/profiles/presentation/ProfileSelectionScreen.qml"),
-        topRoute("serverConnection", "/connect-server", "features/onboarding/presentation/ConnectionModeScreen.qml"),
-        topRoute(
-            "serverCodeEntry", "/connect-server-code", "features/onboarding/presentation/ServerCodeEntryScreen.qml"),
-        topRoute(
-            "serverManualEntry", "/connect-server-manual", "features/onboarding/presentation/ServerUrlEntryScreen.qml"),
-        redirect("/home/history", "/favorites/history"),
-        redirect("/history", "/favorites/history"),
-        topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),
-        topRoute(
-            "playback", "/playback", "features/player/presentation/PlaybackScreen.qml", &PlaybackRouteArguments::of),
-        branchRoute(0, "home", "/home"),
-        branchRoute(1, "liveTv", "/live-tv"),
-        branchRoute(1, "liveTvBrowse", "/live-tv/browse"),
-        branchRoute(2, "movies", "/movies"),
-        branchRoute(2, "movieDetails", "/movies/:id", nullptr, &IdRouteArguments::of),
-        branchRoute(3, "series", "/series"),
-        branchRoute(3, "seriesDetails", "/series/:id", nullptr, &IdRouteArguments::of),
-        branchRoute(3, "episodeList", "/series/:id/season/:season", nullptr, &EpisodeRouteArguments::of),
-        branchRoute(
-            3, "episodeDetails", "/series/:id/season/:season/episode/:episode", nullptr, &EpisodeRouteArguments::of),
-        branchRoute(4, "favorites", "/favorites"),
-        branchRoute(4, "favoritesList", "/favorites/list"),
-        branchRoute(4, "history", "/favorites/history"),
-        branchRoute(5, "search", "/search"),
-        branchRoute(6, "settings", "/settings"),
-        branchRoute(6, "deviceManagement", "/settings/devices"),
-        branchRoute(6, "playlists", "/settings/playlists", "features/playlists/presentation/PlaylistsScreen.qml"),
-        branchRoute(
-            6, "playlistNew", "/settings/playlists/new", "features/playlists/presentation/PlaylistFormScreen.qml"),
-        branchRoute(6, "playlistEdit", "/settings/playlists/:id",
-            "features/playlists/presentation/PlaylistFormScreen.qml", &IdRouteArguments::of),
-        branchRoute(6, "pairTv", "/settings/pair-tv"),
-        branchRoute(6, "playbackSettings", "/settings/playback"),
-        branchRoute(6, "notificationsSettings", "/settings/notifications"),
-    });
-    return table;
-}
 
 QString RouteTable::pathOf(const QString& location)
 {

@@ -43,19 +43,19 @@ struct RouteMatch {
     std::optional<QString> queryValue(const QString& key) const;
 };
 
-// The application's routes and how a location is matched: segment by segment,
+// A list of routes and how a location is matched: segment by segment,
 // `:name` matching one segment, and where two routes could match, the one with a
 // static segment at the first place they differ wins ("/settings/playlists/new"
 // beats "/settings/playlists/:id").
 class RouteTable {
 public:
-    static const RouteTable& app();
-
-    explicit RouteTable(QList<RouteDefinition> routes);
+    // `shellPage`: the page file of the shell around the tab branches.
+    explicit RouteTable(QList<RouteDefinition> routes, QString shellPage = {});
 
     std::optional<RouteMatch> match(const QString& location) const;
     const QList<RouteDefinition>& routes() const { return m_routes; }
     const RouteDefinition* find(const QString& name) const;
+    const QString& shellPage() const { return m_shellPage; }
 
     // The path of a location (no query, no fragment), always starting with "/".
     static QString pathOf(const QString& location);
@@ -64,4 +64,5 @@ private:
     const RouteDefinition* parentOf(const RouteDefinition& route) const;
 
     QList<RouteDefinition> m_routes;
+    QString m_shellPage;
 };

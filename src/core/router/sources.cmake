@@ -2,6 +2,7 @@ tavrin_sources(
     auth_redirect.h auth_redirect.cpp
     auth_state_kind.h
     route_arguments.h route_arguments.cpp
+    routes.h routes.cpp
     route_table.h route_table.cpp
 )
 tavrin_sources(
@@ -10,18 +11,10 @@ tavrin_sources(
 )
 tavrin_sources(
     route_page_registry.h route_page_registry.cpp
-    shell_tabs.h shell_tabs.cpp
-    main_shell_controller.h main_shell_controller.cpp
 )
 tavrin_qml(
+    PageBackButton.qml
     PageStackView.qml
-    MainShell.qml
-    PhoneTabBar.qml
-    PhoneTabItem.qml
-    TopNavLink.qml
-    TvTabBar.qml
-    TvTabChip.qml
-    WebTopNavBar.qml
     PlaceholderPage.qml
     RoutePage.qml
     RouterView.qml

@@ -6,5 +6,6 @@ tavrin_sources(
     paging_list_model.h
     qml_singleton_instance.h
     service_offer.h
+    session_steps.h
     state_publisher.h
 )

@@ -7,5 +7,5 @@ ChannelPosterTile {
 
     property string channelId
 
-    onActivated: AppRouter.push(TavrinPosters.channelLocation(tile.channelId))
+    onActivated: AppRouter.push(Routes.channelPlayback(tile.channelId))
 }

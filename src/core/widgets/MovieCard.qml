@@ -19,5 +19,5 @@ PosterCard {
     lookupTitle: card.name
     lookupYear: card.year
     lookupTmdbId: card.tmdbId
-    onActivated: AppRouter.push(TavrinPosters.movieLocation(card.movieId))
+    onActivated: AppRouter.push(Routes.movieDetails(card.movieId))
 }

@@ -19,5 +19,5 @@ PosterCard {
     lookupTitle: card.name
     lookupYear: card.year
     lookupTmdbId: card.tmdbId
-    onActivated: AppRouter.push(TavrinPosters.seriesLocation(card.seriesId))
+    onActivated: AppRouter.push(Routes.seriesDetails(card.seriesId))
 }

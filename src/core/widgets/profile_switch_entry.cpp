@@ -1,6 +1,7 @@
 #include "core/widgets/profile_switch_entry.h"
 
 #include "core/router/app_router.h"
+#include "core/router/routes.h"
 #include "core/state/qml_singleton_instance.h"
 
 #include <QJSEngine>
@@ -21,6 +22,6 @@ void ProfileSwitchEntry::switchProfile()
     if (m_confirmation) {
         m_confirmation->confirmSwitchProfile();
     } else if (router) {
-        router->go(QStringLiteral("/profiles"));
+        router->go(Routes::profileSelection());
     }
 }

@@ -1,27 +1,11 @@
 #include "core/widgets/tavrin_posters.h"
 
-#include "core/api/api_url.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/messages.h"
 #include "core/utils/content_metadata.h"
 #include "core/widgets/qml_whole_number.h"
 
 #include <QQmlEngine>
-
-QString TavrinPosters::movieLocation(const QString& movieId)
-{
-    return QStringLiteral("/movies/") + encodeUriComponent(movieId);
-}
-
-QString TavrinPosters::seriesLocation(const QString& seriesId)
-{
-    return QStringLiteral("/series/") + encodeUriComponent(seriesId);
-}
-
-QString TavrinPosters::channelLocation(const QString& channelId)
-{
-    return QStringLiteral("/playback?contentId=") + encodeUriComponent(channelId) + QStringLiteral("&contentType=live");
-}
 
 QString TavrinPosters::yearLine(const QVariant& year)
 {

@@ -7,8 +7,7 @@
 
 class AppLocalizations;
 
-// Where the catalogue's cards lead and the texts they show, readable from QML as
-// `TavrinPosters`: a card's activation pushes the location for its title.
+// The texts the catalogue's cards show, readable from QML as `TavrinPosters`.
 class TavrinPosters : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,11 +16,6 @@ class TavrinPosters : public QObject {
 public:
     using QObject::QObject;
 
-    // "/movies/<id>", the id encoded as one path segment.
-    Q_INVOKABLE static QString movieLocation(const QString& movieId);
-    Q_INVOKABLE static QString seriesLocation(const QString& seriesId);
-    // The playback page of a live channel.
-    Q_INVOKABLE static QString channelLocation(const QString& channelId);
     // The release year as the card's second line; empty without a year.
     Q_INVOKABLE static QString yearLine(const QVariant& year);
 

@@ -20,6 +20,7 @@ tavrin_sources(
     presentation/widgets/playlist_outcome_message.h presentation/widgets/playlist_outcome_message.cpp
     presentation/widgets/auto_refresh_choices_model.h presentation/widgets/auto_refresh_choices_model.cpp
     presentation/widgets/catalog_auto_refresh_picker.h presentation/widgets/catalog_auto_refresh_picker.cpp
+    domain/playlist_creation.h
     domain/playlist_form_input.h domain/playlist_form_input.cpp
     presentation/playlist_failure_text.h presentation/playlist_failure_text.cpp
     presentation/playlist_page_services.h presentation/playlist_page_services.cpp

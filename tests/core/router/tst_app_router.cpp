@@ -1,3 +1,4 @@
+#include "app/shell/app_routes.h"
 #include "core/router/app_router.h"
 #include "support/await.h"
 
@@ -14,7 +15,8 @@ class AppRouterTest : public QObject {
 
     std::unique_ptr<AppRouter> makeRouter()
     {
-        auto router = std::make_unique<AppRouter>([this] { return m_state; }, [this] { return m_tv; });
+        auto router = std::make_unique<AppRouter>(
+            AppRoutes::table(), [this] { return m_state; }, [this] { return m_tv; });
         new QAbstractItemModelTester(
             router->rootStack(), QAbstractItemModelTester::FailureReportingMode::QtTest, router.get());
         return router;

@@ -1,3 +1,4 @@
+#include "app/shell/app_routes.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_table.h"
 
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, params);
         QFETCH(QStringList, stack);
 
-        const auto match = RouteTable::app().match(location);
+        const auto match = AppRoutes::table().match(location);
         QVERIFY(match);
         QCOMPARE(match->name(), name);
         QCOMPARE(match->branch(), branch);
@@ -117,13 +118,13 @@ private slots:
     void redirectOnlyPathsAndUnknownLocations()
     {
         for (const char* path : {"/history", "/home/history"}) {
-            const auto match = RouteTable::app().match(path);
+            const auto match = AppRoutes::table().match(path);
             QVERIFY(match);
             QCOMPARE(match->route->redirectTo, QString("/favorites/history"));
         }
-        QVERIFY(!RouteTable::app().match("/nowhere"));
-        QVERIFY(!RouteTable::app().match("/movies/1/extra"));
-        QVERIFY(!RouteTable::app().match("/movies/%20/x"));
+        QVERIFY(!AppRoutes::table().match("/nowhere"));
+        QVERIFY(!AppRoutes::table().match("/movies/1/extra"));
+        QVERIFY(!AppRoutes::table().match("/movies/%20/x"));
     }
 
     void playbackArguments_data()
@@ -163,7 +164,7 @@ private slots:
         QFETCH(QVariant, seriesId);
         QFETCH(QVariant, seriesTmdbId);
 
-        const auto arguments = PlaybackRouteArguments::from(*RouteTable::app().match(location));
+        const auto arguments = PlaybackRouteArguments::from(*AppRoutes::table().match(location));
         QCOMPARE(arguments.contentId, contentId);
         QCOMPARE(arguments.contentType, contentType);
         QCOMPARE(arguments.startPosition.has_value(), startPosition.isValid());
@@ -194,7 +195,7 @@ private slots:
     {
         QFETCH(QString, location);
         QFETCH(QVariant, code);
-        const auto value = ::approveTvCode(*RouteTable::app().match(location));
+        const auto value = ::approveTvCode(*AppRoutes::table().match(location));
         QCOMPARE(value.has_value(), code.isValid());
         if (code.isValid()) {
             QCOMPARE(*value, code.toString());

@@ -3,9 +3,14 @@
 
 #include "app/app_root.h"
 #include "app/qml_engine_setup.h"
+#include "app/shell/app_routes.h"
 #include "core/router/app_router.h"
 #include "core/router/route_arguments.h"
+#include "core/router/routes.h"
+#include "core/storage/secure_storage_service.h"
+#include "core/tv/tv_mode.h"
 #include "linux_platform_services.h"
+#include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
 #include "support/qml_window_fixture.h"
@@ -67,7 +72,8 @@ private slots:
 
     void showsTheTopPageAndKeepsTheOthersAlive()
     {
-        AppRouter router([] { return AuthStateKind::Authenticated; }, [] { return false; });
+        AppRouter router(
+            AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; });
         QmlSingletonInstance<AppRouter>::set(&router);
         router.go("/movies/abc");
 
@@ -106,6 +112,77 @@ private slots:
         QTRY_VERIFY(!itemsNamed(window, "errorText").isEmpty());
         error = itemsNamed(window, "errorText").first();
         QCOMPARE(error->property("text").toString(), QString("Error: no routes for location: /nowhere"));
+    }
+
+    // A page stacked over another leads back by its back control, Escape, the remote's
+    // Back and Alt+Left, in each layout, also where the page is still a placeholder.
+    void everyPushedPageLeadsBack_data()
+    {
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<AuthStateKind>("authState");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("pushed");
+        const QList<std::tuple<const char*, bool, int>> tiers{
+            {"phone", false, 390}, {"wide", false, 1280}, {"tv", true, 1920}};
+        for (const auto& [tier, tv, width] : tiers) {
+            QTest::addRow("%s: pairing from sign-in", tier)
+                << tv << width << AuthStateKind::Unauthenticated << Routes::login() << Routes::tvPair();
+            QTest::addRow("%s: server code", tier) << tv << width << AuthStateKind::AuthenticatedNoServer
+                                                   << QString("/connect-server") << Routes::serverCodeEntry();
+            QTest::addRow("%s: server address", tier) << tv << width << AuthStateKind::AuthenticatedNoServer
+                                                      << QString("/connect-server") << Routes::serverManualEntry();
+        }
+    }
+
+    void everyPushedPageLeadsBack()
+    {
+        QFETCH(bool, tv);
+        QFETCH(int, width);
+        QFETCH(AuthStateKind, authState);
+        QFETCH(QString, from);
+        QFETCH(QString, pushed);
+        SecureStorageService layoutStorage{m_store};
+        tavrin::test::await(m_root->tvMode().setTvLayoutEnabled(tv, &layoutStorage));
+        AppRouter router(
+            AppRoutes::table(), [authState] { return authState; }, [tv] { return tv; });
+        QmlSingletonInstance<AppRouter>::set(&router);
+        router.go(from);
+        QCOMPARE(router.location(), from);
+
+        tavrin::test::QmlWindowFixture window;
+        QVERIFY(window.load("import QtQuick\nimport Tavrin\nWindow { width: " + QByteArray::number(width)
+            + "; height: 800\n RouterView { anchors.fill: parent; focus: true } }\n"));
+
+        const auto pushAndWait = [&] {
+            router.push(pushed);
+            QTRY_COMPARE(router.location(), pushed);
+            QTRY_VERIFY(window.window()->activeFocusItem());
+        };
+        const auto backButton = [&]() -> QQuickItem* {
+            for (QQuickItem* button : itemsNamed(window.window(), "pageBackButton")) {
+                if (button->isVisible()) {
+                    return button;
+                }
+            }
+            return nullptr;
+        };
+
+        pushAndWait();
+        QTRY_VERIFY(backButton());
+        tavrin::test::clickCentre(window.window(), backButton());
+        QTRY_COMPARE(router.location(), from);
+        QVERIFY(!backButton()); // nothing lies beneath the first page
+
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> backKeys{
+            {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Back, Qt::NoModifier}, {Qt::Key_Left, Qt::AltModifier}};
+        for (const auto& [key, modifiers] : backKeys) {
+            pushAndWait();
+            QTest::keyClick(window.window(), key, modifiers);
+            QTRY_COMPARE(router.location(), from);
+        }
+        QmlSingletonInstance<AppRouter>::set(&m_root->router());
+        tavrin::test::await(m_root->tvMode().setTvLayoutEnabled(false, &layoutStorage));
     }
 };
 

@@ -80,13 +80,6 @@ private slots:
         QVERIFY(ImageDecoder::decodeNow("<html>not found</html>", QSize(10, 10), ImageDecoder::Fit::Cover).isNull());
     }
 
-    void cardLocationsEncodeTheIdAsOneSegment()
-    {
-        QCOMPARE(TavrinPosters::movieLocation("a/b c"), "/movies/a%2Fb%20c");
-        QCOMPARE(TavrinPosters::seriesLocation("7?x=1"), "/series/7%3Fx%3D1");
-        QCOMPARE(TavrinPosters::channelLocation("ch&1"), "/playback?contentId=ch%261&contentType=live");
-    }
-
     void yearLine()
     {
         QCOMPARE(TavrinPosters::yearLine(1999), "1999");

@@ -4,6 +4,7 @@
 // watch data in memory, a memory keychain, recorded host services and the engines
 // the test chose.
 
+#include "app/shell/app_routes.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/player/presentation/playback_controller.h"
 #include "support/fake_content_repository.h"
@@ -47,7 +48,8 @@ struct PlaybackControllerFixture {
     std::unique_ptr<PlaybackController> open(const QString& location, PlaybackController::Timings timings = {})
     {
         auto controller = make(timings);
-        controller->setLocation(location);
+        const auto match = AppRoutes::table().match(location);
+        controller->setArguments(match ? PlaybackRouteArguments::from(*match) : PlaybackRouteArguments());
         controller->start();
         return controller;
     }

@@ -1,5 +1,6 @@
 // The resume rule, the "/playback" location it opens and the left-off text of the question.
 
+#include "app/shell/app_routes.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_table.h"
 #include "features/player/domain/resume_playback.h"
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(built, route);
 
         // The page reads back exactly what was sent.
-        const std::optional<RouteMatch> match = RouteTable::app().match(built);
+        const std::optional<RouteMatch> match = AppRoutes::table().match(built);
         QVERIFY(match);
         QCOMPARE(match->name(), QStringLiteral("playback"));
         const PlaybackRouteArguments arguments = PlaybackRouteArguments::from(*match);

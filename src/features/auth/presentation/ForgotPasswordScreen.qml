@@ -26,7 +26,7 @@ RoutePage {
         if (AppRouter.canPop)
             AppRouter.pop();
         else
-            AppRouter.go("/login");
+            AppRouter.go(Routes.login());
     }
 
     Component.onCompleted: email.forceActiveFocus()

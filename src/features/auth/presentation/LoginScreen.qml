@@ -180,7 +180,7 @@ RoutePage {
                             objectName: "loginForgotPassword"
                             Layout.alignment: Qt.AlignRight
                             text: Messages.tr.text("forgotPassword")
-                            onClicked: AppRouter.push("/forgot-password")
+                            onClicked: AppRouter.push(Routes.forgotPassword())
                         }
 
                         TavrinPrimaryButton {
@@ -197,7 +197,7 @@ RoutePage {
                             question: Messages.tr.text("dontHaveAccount")
                             action: Messages.tr.text("signUp")
                             button.objectName: "loginSignUp"
-                            onActivated: AppRouter.push("/register")
+                            onActivated: AppRouter.push(Routes.registerAccount())
                         }
                     }
                 }
@@ -207,7 +207,7 @@ RoutePage {
                     Layout.alignment: Qt.AlignHCenter
                     text: Messages.tr.text("pairThisDevice")
                     iconName: "tv"
-                    onClicked: AppRouter.push("/tv-pair")
+                    onClicked: AppRouter.push(Routes.tvPair())
                 }
             }
         }

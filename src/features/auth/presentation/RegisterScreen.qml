@@ -108,7 +108,7 @@ RoutePage {
                     question: Messages.tr.text("alreadyHaveAccount")
                     action: Messages.tr.text("signIn")
                     button.objectName: "registerSignIn"
-                    onActivated: AppRouter.push("/login")
+                    onActivated: AppRouter.push(Routes.login())
                 }
             }
         }

@@ -78,7 +78,7 @@ RoutePage {
                         objectName: "resetRequestNewLink"
                         Layout.alignment: Qt.AlignRight
                         text: Messages.tr.text("requestNewResetLink")
-                        onClicked: AppRouter.go("/forgot-password")
+                        onClicked: AppRouter.go(Routes.forgotPassword())
                     }
                 }
             }
@@ -123,7 +123,7 @@ RoutePage {
                 question: Messages.tr.text("rememberYourPassword")
                 action: Messages.tr.text("signIn")
                 button.objectName: "resetSignIn"
-                onActivated: AppRouter.go("/login")
+                onActivated: AppRouter.go(Routes.login())
             }
         }
     }

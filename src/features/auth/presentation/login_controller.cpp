@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -60,7 +61,7 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     setExchanging(false);
     if (cubit().state().is<AuthError>()) {
         // The same page without the code, so a reload never tries it again.
-        emit goRequested(QStringLiteral("/login"));
+        emit goRequested(Routes::login());
     }
 }
 

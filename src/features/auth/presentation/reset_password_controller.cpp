@@ -1,6 +1,7 @@
 #include "features/auth/presentation/reset_password_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -49,7 +50,7 @@ void ResetPasswordController::submit()
 void ResetPasswordController::onAuthState(const AuthState& state)
 {
     if (state.is<PasswordResetSuccess>()) {
-        emit goRequested(QStringLiteral("/login"));
+        emit goRequested(Routes::login());
     } else if (const auto* error = state.as<AuthError>()) {
         m_loading = false;
         m_bannerMessage = resolveAuthError(error->message);

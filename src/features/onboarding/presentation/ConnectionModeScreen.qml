@@ -107,7 +107,7 @@ RoutePage {
                 icon: "qr_code"
                 recommended: true
                 autofocus: TvMode.isTv
-                onActivated: AppRouter.push("/connect-server-code")
+                onActivated: AppRouter.push(Routes.serverCodeEntry())
             }
 
             ConnectionOptionCard {
@@ -116,7 +116,7 @@ RoutePage {
                 title: Messages.tr.text("useManualUrl")
                 body: Messages.tr.text("useManualUrlBody")
                 icon: "link"
-                onActivated: AppRouter.push("/connect-server-manual")
+                onActivated: AppRouter.push(Routes.serverManualEntry())
             }
 
             Item {

@@ -1,17 +1,18 @@
 #include "features/onboarding/presentation/onboarding_controller.h"
 
+#include "core/router/routes.h"
 #include "core/state/service_offer.h"
+#include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
-#include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/onboarding/onboarding_logging.h"
 
 OnboardingController::OnboardingController(QObject* parent)
-    : OnboardingController(ServiceOffer<AuthCubit>::get(), parent)
+    : OnboardingController(ServiceOffer<SessionSteps>::get(), parent)
 { }
 
-OnboardingController::OnboardingController(AuthCubit& cubit, QObject* parent)
+OnboardingController::OnboardingController(SessionSteps& session, QObject* parent)
     : QObject(parent)
-    , m_cubit(cubit)
+    , m_session(session)
 { }
 
 void OnboardingController::skip()
@@ -28,8 +29,8 @@ QCoro::Task<> OnboardingController::skipSetup()
 
 QCoro::Task<> OnboardingController::finishSetup(AwaitGuard::Ticket request)
 {
-    co_await m_cubit.setServerConnectedAsync();
+    co_await m_session.setServerConnectedAsync();
     if (request.live()) {
-        emit goRequested(QStringLiteral("/home"));
+        emit goRequested(Routes::home());
     }
 }

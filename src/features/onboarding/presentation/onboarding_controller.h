@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class AuthCubit;
+class SessionSteps;
 
 // The connection-mode page's logic, and what the other onboarding pages share with
 // it: each ends by marking the account as connected to a server and going home.
@@ -16,7 +16,7 @@ class OnboardingController : public QObject {
 
 public:
     explicit OnboardingController(QObject* parent = nullptr);
-    explicit OnboardingController(AuthCubit& cubit, QObject* parent = nullptr);
+    explicit OnboardingController(SessionSteps& session, QObject* parent = nullptr);
 
     // "Skip for now".
     Q_INVOKABLE void skip();
@@ -27,7 +27,6 @@ signals:
     void goRequested(const QString& location);
 
 protected:
-    AuthCubit& cubit() const { return m_cubit; }
     // Marks the account as connected, then goes home unless the page has gone or a
     // newer request took over.
     QCoro::Task<> finishSetup(AwaitGuard::Ticket request);
@@ -36,5 +35,5 @@ protected:
     AwaitGuard m_requests;
 
 private:
-    AuthCubit& m_cubit;
+    SessionSteps& m_session;
 };

@@ -2,18 +2,18 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/state/service_offer.h"
+#include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
-#include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/onboarding/domain/onboarding_form_rules.h"
 #include "features/onboarding/onboarding_logging.h"
 
 ServerCodeEntryController::ServerCodeEntryController(QObject* parent)
-    : ServerCodeEntryController(ServiceOffer<AuthCubit>::get(), parent)
+    : ServerCodeEntryController(ServiceOffer<SessionSteps>::get(), parent)
 { }
 
-ServerCodeEntryController::ServerCodeEntryController(AuthCubit& cubit, QObject* parent)
-    : OnboardingController(cubit, parent)
+ServerCodeEntryController::ServerCodeEntryController(SessionSteps& session, QObject* parent)
+    : OnboardingController(session, parent)
     , m_code(new FormField(this))
 { }
 

@@ -15,7 +15,7 @@ class ServerCodeEntryController : public OnboardingController {
 
 public:
     explicit ServerCodeEntryController(QObject* parent = nullptr);
-    explicit ServerCodeEntryController(AuthCubit& cubit, QObject* parent = nullptr);
+    explicit ServerCodeEntryController(SessionSteps& session, QObject* parent = nullptr);
 
     FormField* code() const { return m_code; }
 

@@ -2,12 +2,12 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/state/service_offer.h"
+#include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
-#include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/onboarding/domain/onboarding_form_rules.h"
 #include "features/onboarding/onboarding_logging.h"
-#include "features/playlists/presentation/cubits/playlists_cubit.h"
+#include "features/playlists/domain/playlist_creation.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ std::optional<QString> credential(bool xtream, const QString& text)
 } // namespace
 
 ServerUrlEntryController::ServerUrlEntryController(QObject* parent)
-    : ServerUrlEntryController(ServiceOffer<AuthCubit>::get(), ServiceOffer<PlaylistsCubit>::get(), parent)
+    : ServerUrlEntryController(ServiceOffer<SessionSteps>::get(), ServiceOffer<PlaylistCreation>::get(), parent)
 { }
 
-ServerUrlEntryController::ServerUrlEntryController(AuthCubit& cubit, PlaylistsCubit& playlists, QObject* parent)
-    : OnboardingController(cubit, parent)
+ServerUrlEntryController::ServerUrlEntryController(SessionSteps& session, PlaylistCreation& playlists, QObject* parent)
+    : OnboardingController(session, parent)
     , m_playlists(playlists)
     , m_name(new FormField(this))
     , m_url(new FormField(this))

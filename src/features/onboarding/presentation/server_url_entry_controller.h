@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class FormField;
-class PlaylistsCubit;
+class PlaylistCreation;
 
 // The manual server page's logic: creates the account's first playlist in the cloud,
 // made the active one, then finishes the set-up. A failure keeps the form as typed and
@@ -26,7 +26,7 @@ class ServerUrlEntryController : public OnboardingController, public QQmlParserS
 
 public:
     explicit ServerUrlEntryController(QObject* parent = nullptr);
-    ServerUrlEntryController(AuthCubit& cubit, PlaylistsCubit& playlists, QObject* parent = nullptr);
+    ServerUrlEntryController(SessionSteps& session, PlaylistCreation& playlists, QObject* parent = nullptr);
 
     FormField* name() const { return m_name; }
     FormField* url() const { return m_url; }
@@ -52,7 +52,7 @@ signals:
 private:
     void setSubmitting(bool submitting);
 
-    PlaylistsCubit& m_playlists;
+    PlaylistCreation& m_playlists;
     FormField* m_name;
     FormField* m_url;
     FormField* m_username;

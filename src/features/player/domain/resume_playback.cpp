@@ -1,6 +1,6 @@
 #include "features/player/domain/resume_playback.h"
 
-#include "core/api/api_url.h"
+#include "core/router/routes.h"
 #include "features/player/domain/playback_time.h"
 
 #include <algorithm>
@@ -25,16 +25,13 @@ ResumeDecision resumeDecisionFor(int resumeSeconds, std::optional<int> durationS
 QString playbackRoute(const QString& contentId, const QString& contentType, const std::optional<QString>& seriesId,
     std::optional<int> seriesTmdbId, int startPosition)
 {
-    QString route = QStringLiteral("/playback?contentId=") + encodeUriComponent(contentId)
-        + QStringLiteral("&contentType=") + encodeUriComponent(contentType) + QStringLiteral("&startPosition=")
-        + QString::number(startPosition);
-    if (seriesId && !seriesId->isEmpty()) {
-        route += QStringLiteral("&seriesId=") + encodeUriComponent(*seriesId);
-    }
-    if (seriesTmdbId && *seriesTmdbId > 0) {
-        route += QStringLiteral("&seriesTmdbId=") + QString::number(*seriesTmdbId);
-    }
-    return route;
+    PlaybackRouteArguments arguments;
+    arguments.contentId = contentId;
+    arguments.contentType = contentType;
+    arguments.startPosition = startPosition;
+    arguments.seriesId = seriesId;
+    arguments.seriesTmdbId = seriesTmdbId;
+    return Routes::playback(arguments);
 }
 
 QString formatLeftOff(int seconds)

@@ -30,8 +30,7 @@ struct ResumeDecision {
 // Asks only for a title not fully watched, at least 10 s in and below 92 % of a known duration.
 ResumeDecision resumeDecisionFor(int resumeSeconds, std::optional<int> durationSeconds, bool isFullyWatched);
 
-// "/playback?contentId=…&contentType=…&startPosition=…[&seriesId=…][&seriesTmdbId=…]",
-// every value encoded as a URI component.
+// The playback location that starts `contentId` at `startPosition`.
 QString playbackRoute(const QString& contentId, const QString& contentType, const std::optional<QString>& seriesId,
     std::optional<int> seriesTmdbId, int startPosition);
 

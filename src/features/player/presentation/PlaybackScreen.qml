@@ -41,16 +41,10 @@ RoutePage {
     PlaybackController {
         id: controller
 
+        arguments: page.arguments
         windowVisible: page.visible && page.Window.visibility !== Window.Minimized && page.Window.visibility !== Window.Hidden
         onLeaveRequested: page.leave()
         onFullScreenChanged: page.applyFullScreen()
-    }
-
-    // The stream starts once the page is in place, so the picture's item is there for it.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: controller.location = page.location
     }
 
     Binding {

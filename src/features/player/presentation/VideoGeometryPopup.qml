@@ -64,7 +64,7 @@ Item {
 
     function openPlaybackSettings() {
         geometry.close();
-        AppRouter.push("/settings/playback");
+        AppRouter.push(Routes.playbackSettings());
     }
 
     component SectionLabel: Text {

@@ -7,7 +7,6 @@
 #include "core/content/watch_progress_refresh_notifier.h"
 #include "core/l10n/app_localizations.h"
 #include "core/platform/platform_services.h"
-#include "core/router/route_table.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
@@ -120,25 +119,20 @@ void PlaybackController::componentComplete()
     m_componentComplete = true;
     followTvMode(TvMode::of(this));
     m_menus->setTexts(AppLocalizations::of(this));
-    if (!m_location.isEmpty()) {
-        start();
+    // The stream starts once the page is in place, so the picture's item is there for it.
+    if (m_hasRoute) {
+        QMetaObject::invokeMethod(this, &PlaybackController::start, Qt::QueuedConnection);
     }
 }
 
-void PlaybackController::setLocation(const QString& location)
+void PlaybackController::setArguments(const PlaybackRouteArguments& arguments)
 {
-    if (location == m_location || m_started) {
+    if ((m_hasRoute && arguments == m_route) || m_started) {
         return;
     }
-    m_location = location;
-    const std::optional<RouteMatch> match = RouteTable::app().match(location);
-    if (match) {
-        m_route = PlaybackRouteArguments::from(*match);
-    } else {
-        m_route = PlaybackRouteArguments();
-        m_route.contentType = QStringLiteral("movie");
-    }
-    emit locationChanged();
+    m_route = arguments;
+    m_hasRoute = true;
+    emit argumentsChanged();
     if (m_componentComplete) {
         start();
     }

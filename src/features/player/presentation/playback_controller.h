@@ -31,7 +31,7 @@ class SecureStorageService;
 class SystemVolume;
 class TvMode;
 
-// The playback page's controller: reads the "/playback" location, owns the page's
+// The playback page's controller: takes the page's route arguments, owns the page's
 // player session and runs its start sequence once, publishes loading, playing or the
 // failure with the title's own address, keeps the display awake while a video plays,
 // pauses when the window is hidden, keeps the picture geometry the viewer chose, and
@@ -41,7 +41,7 @@ class PlaybackController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
+    Q_PROPERTY(PlaybackRouteArguments arguments READ route WRITE setArguments NOTIFY argumentsChanged)
     Q_PROPERTY(PlaybackStartState state READ state NOTIFY stateChanged)
     // The phase and what the views show of it, ready for QML.
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
@@ -97,8 +97,8 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-    const QString& location() const { return m_location; }
-    void setLocation(const QString& location);
+    // The page's route arguments; the first ones given start playback once the page is complete.
+    void setArguments(const PlaybackRouteArguments& arguments);
     const PlaybackRouteArguments& route() const { return m_route; }
 
     const PlaybackStartState& state() const;
@@ -137,7 +137,7 @@ public:
     Q_INVOKABLE void copyStreamUrl();
 
 signals:
-    void locationChanged();
+    void argumentsChanged();
     void stateChanged();
     void copiedChanged();
     void playerChanged();
@@ -164,8 +164,8 @@ private:
 
     Services m_services;
     Timings m_timings;
-    QString m_location;
     PlaybackRouteArguments m_route;
+    bool m_hasRoute = false;
     bool m_componentComplete = false;
     bool m_started = false;
     // Also records whether the controller is closed: answers that arrive after an await are wanted

@@ -1,9 +1,9 @@
 #include "features/playlists/presentation/playlists_screen_controller.h"
 
-#include "core/api/api_url.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
+#include "core/router/routes.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/playlists_logging.h"
@@ -127,8 +127,7 @@ QCoro::Task<> PlaylistsScreenController::runAdd()
     if (!router || !cubit) {
         co_return;
     }
-    const QString addPage = QStringLiteral("/settings/playlists/new");
-    co_await router->pushForResult(addPage);
+    co_await router->pushForResult(Routes::playlistNew());
     if (ticket.live()) {
         co_await cubit->loadAsync(true);
     }
@@ -192,7 +191,7 @@ QCoro::Task<> PlaylistsScreenController::runActivate(Playlist playlist)
 void PlaylistsScreenController::edit(const QString& id)
 {
     if (m_services.router) {
-        m_services.router->push(QStringLiteral("/settings/playlists/") + encodeUriComponent(id));
+        m_services.router->push(Routes::playlistEdit(id));
     }
 }
 

@@ -115,7 +115,7 @@ RoutePage {
         }
 
         function onSettingsRequested() {
-            AppRouter.push("/settings");
+            AppRouter.push(Routes.settings());
         }
     }
 

@@ -1,8 +1,8 @@
 #include "features/profiles/presentation/profile_card_controller.h"
 
 #include "core/state/service_offer.h"
+#include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
-#include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/profiles/data/profiles_repository.h"
 #include "features/profiles/presentation/cubit/profile_selection_cubit.h"
 #include "features/profiles/profiles_logging.h"
@@ -16,13 +16,13 @@ const QString pinRefused = QStringLiteral("Incorrect PIN");
 } // namespace
 
 ProfileCardController::ProfileCardController(QObject* parent)
-    : ProfileCardController(ServiceOffer<ProfilesRepository>::get(), ServiceOffer<AuthCubit>::get(), parent)
+    : ProfileCardController(ServiceOffer<ProfilesRepository>::get(), ServiceOffer<SessionSteps>::get(), parent)
 { }
 
-ProfileCardController::ProfileCardController(ProfilesRepository& repository, AuthCubit& auth, QObject* parent)
+ProfileCardController::ProfileCardController(ProfilesRepository& repository, SessionSteps& session, QObject* parent)
     : QObject(parent)
     , m_repository(repository)
-    , m_auth(auth)
+    , m_session(session)
 { }
 
 ProfileCardController::~ProfileCardController()
@@ -105,10 +105,10 @@ void ProfileCardController::setPrompt(ProfilePinPromptState prompt)
 
 void ProfileCardController::select(const Profile& profile)
 {
-    AuthCubit* auth = &m_auth;
+    SessionSteps* session = &m_session;
     runDetached(
-        lcProfiles, "selecting a profile", [auth, id = profile.id, name = profile.name, isKids = profile.isKids] {
-            return auth->selectProfileAsync(id, name, isKids);
+        lcProfiles, "selecting a profile", [session, id = profile.id, name = profile.name, isKids = profile.isKids] {
+            return session->selectProfileAsync(id, name, isKids);
         });
 }
 

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class AuthCubit;
+class SessionSteps;
 class ProfilesRepository;
 
 // What the profile cards of the selection page do. Choosing a profile selects it at
@@ -28,7 +28,7 @@ class ProfileCardController : public QObject {
 public:
     // Over the application's repository and account state holder.
     explicit ProfileCardController(QObject* parent = nullptr);
-    ProfileCardController(ProfilesRepository& repository, AuthCubit& auth, QObject* parent = nullptr);
+    ProfileCardController(ProfilesRepository& repository, SessionSteps& session, QObject* parent = nullptr);
     ~ProfileCardController() override;
 
     ProfileSelectionCubit* selection() const { return m_selection; }
@@ -64,7 +64,7 @@ private:
     QCoro::Task<> remove(Profile profile);
 
     ProfilesRepository& m_repository;
-    AuthCubit& m_auth;
+    SessionSteps& m_session;
     QPointer<ProfileSelectionCubit> m_selection;
     ProfilePinPromptState m_prompt;
     Profile m_promptProfile;

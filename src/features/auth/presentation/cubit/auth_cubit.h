@@ -2,6 +2,7 @@
 
 #include "core/state/await_guard.h"
 #include "core/state/qml_singleton_instance.h"
+#include "core/state/session_steps.h"
 #include "core/state/state_publisher.h"
 #include "features/auth/domain/auth_state.h"
 
@@ -21,7 +22,7 @@ class AuthRepository;
 // Besides its state it announces the moments when data that belongs to one account
 // or one profile must be dropped elsewhere; the service graph connects them to the
 // sync service, the catalogue caches and the playlists holder.
-class AuthCubit : public QObject {
+class AuthCubit : public QObject, public SessionSteps {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -65,11 +66,11 @@ public:
     // Stores the chosen profile. From AuthenticatedNoProfile it asks the cloud for
     // playlists and moves on to Authenticated or AuthenticatedNoServer; while
     // Authenticated nothing changes; in any other state nothing is published.
-    QCoro::Task<> selectProfileAsync(QString profileId, QString profileName, bool isKids);
+    QCoro::Task<> selectProfileAsync(QString profileId, QString profileName, bool isKids) override;
     // Forgets the chosen profile and returns to the profile picker.
     QCoro::Task<> switchProfileAsync();
     // Onboarding finished or skipped.
-    QCoro::Task<> setServerConnectedAsync();
+    QCoro::Task<> setServerConnectedAsync() override;
     // Publishes AuthLoading, signs out (also when the cloud cannot be reached), then
     // publishes Unauthenticated.
     QCoro::Task<> logoutAsync();

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin
 
-// The top of an onboarding page: on phone and desktop a transparent bar with the page's
-// title and the "Different profile" action; on TV only that action, as a focusable
-// text button at the start.
+// The top of an onboarding page: the way back when the page was stacked over another,
+// then on phone and desktop the page's title and the "Different profile" action; on TV
+// only that action, as a focusable text button.
 RowLayout {
     id: bar
 
@@ -14,6 +14,8 @@ RowLayout {
     signal differentProfile
 
     spacing: 12
+
+    PageBackButton {}
 
     Text {
         visible: !TvMode.isTv

@@ -13,6 +13,7 @@
 #include "features/playlists/data/playlist_connection_test_result.h"
 #include "features/playlists/data/test_playlist_connection_request.h"
 #include "features/playlists/data/update_playlist_request.h"
+#include "features/playlists/domain/playlist_creation.h"
 #include "features/playlists/presentation/cubits/playlist_list_model.h"
 #include "features/playlists/presentation/cubits/playlists_state.h"
 
@@ -33,7 +34,7 @@ class SecureStorageService;
 //
 // Views read `state` for the flags and `playlists` for the list, a model whose rows
 // stay in place when only a flag changes.
-class PlaylistsCubit : public QObject {
+class PlaylistsCubit : public QObject, public PlaylistCreation {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -76,7 +77,7 @@ public:
     QCoro::Task<> loadAsync(bool silent = false);
     // These record a failure in `errorMessage` and fail with it.
     QCoro::Task<> activateAsync(QString id);
-    QCoro::Task<Playlist> create(CreatePlaylistRequest request);
+    QCoro::Task<Playlist> create(CreatePlaylistRequest request) override;
     QCoro::Task<Playlist> update(QString id, UpdatePlaylistRequest request);
     QCoro::Task<> deletePlaylistAsync(QString id);
     // Passed through; the state is untouched.

@@ -8,8 +8,10 @@ Item {
     id: pill
 
     readonly property bool tv: TvMode.isTv
+    // Whether the pill has anything to show, whatever its frame's visibility.
+    readonly property bool shown: switcher.pillShown
 
-    visible: switcher.pillShown
+    visible: pill.shown
     implicitWidth: pill.visible ? control.implicitWidth : 0
     implicitHeight: pill.visible ? control.implicitHeight : 0
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
+#include "core/router/routes.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
@@ -111,12 +112,12 @@ void PlaylistSwitcher::refresh()
 
 void PlaylistSwitcher::managePlaylists()
 {
-    closeAndGo(QStringLiteral("/settings/playlists"));
+    closeAndGo(Routes::playlists());
 }
 
 void PlaylistSwitcher::addPlaylist()
 {
-    closeAndGo(QStringLiteral("/settings/playlists/new"));
+    closeAndGo(Routes::playlistNew());
 }
 
 void PlaylistSwitcher::closeAndGo(const QString& location)

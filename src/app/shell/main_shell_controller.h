@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/router/shell_tabs.h"
+#include "app/shell/shell_tabs.h"
+#include "core/router/app_router.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class AppRouter;
 
 // The main shell's chromes as the view sees them: which phone item, TV chip and wide
 // link is highlighted for the router's location, and what tapping each one does.

@@ -1,4 +1,4 @@
-#include "core/router/shell_tabs.h"
+#include "app/shell/shell_tabs.h"
 
 #include <QStringList>
 #include <array>

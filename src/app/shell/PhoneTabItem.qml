@@ -53,9 +53,12 @@ Item {
         }
     }
 
-    TapHandler {
+    // A mouse area rather than a tap handler: a modal sheet over the bar (the phone's
+    // playlist switcher) keeps a tap on its rows from reaching the tab beneath.
+    MouseArea {
         id: tap
 
-        onTapped: tab.tapped()
+        anchors.fill: parent
+        onClicked: tab.tapped()
     }
 }

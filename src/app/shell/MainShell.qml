@@ -52,6 +52,26 @@ Rectangle {
         onBrandTapped: controller.brandTapped()
     }
 
+    // The phone layout's way to the playlists: the active playlist's pill above the pages.
+    Item {
+        id: phoneTop
+
+        objectName: "phoneTopBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: phoneBar.visible && phonePill.shown
+        height: visible ? phonePill.implicitHeight + TavrinLayoutMetrics.current.sectionSpacing : 0
+
+        ActivePlaylistPill {
+            id: phonePill
+
+            anchors.right: parent.right
+            anchors.rightMargin: TavrinLayoutMetrics.current.sectionSpacing
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
     PhoneTabBar {
         id: phoneBar
 
@@ -67,7 +87,7 @@ Rectangle {
         id: tabFocus
 
         objectName: "shellTabFocus"
-        anchors.top: tvBar.visible ? tvBar.bottom : (webBar.visible ? webBar.bottom : parent.top)
+        anchors.top: tvBar.visible ? tvBar.bottom : (webBar.visible ? webBar.bottom : phoneTop.bottom)
         anchors.bottom: phoneBar.visible ? phoneBar.top : parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -1,6 +1,7 @@
-#include "core/router/main_shell_controller.h"
+#include "app/shell/main_shell_controller.h"
 
 #include "core/router/app_router.h"
+#include "core/router/routes.h"
 
 MainShellController::MainShellController(QObject* parent)
     : QObject(parent)
@@ -69,7 +70,7 @@ void MainShellController::wideLinkTapped(int link)
 
 void MainShellController::brandTapped()
 {
-    run(ShellTabAction::goTo(QStringLiteral("/home")));
+    run(ShellTabAction::goTo(Routes::home()));
 }
 
 void MainShellController::run(const std::optional<ShellTabAction>& action)

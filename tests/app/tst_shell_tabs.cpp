@@ -1,10 +1,11 @@
 // The main shell's chromes as tables: the highlighted item for every location of the
 // route table, what each item does, and what tapping does to the branches' stacks.
 
+#include "app/shell/app_routes.h"
+#include "app/shell/main_shell_controller.h"
+#include "app/shell/shell_tabs.h"
 #include "core/router/app_router.h"
-#include "core/router/main_shell_controller.h"
 #include "core/router/route_table.h"
-#include "core/router/shell_tabs.h"
 
 #include <QTest>
 
@@ -59,7 +60,8 @@ const QHash<QString, Highlight>& expectedHighlights()
 
 AppRouter signedInRouter()
 {
-    return AppRouter([] { return AuthStateKind::Authenticated; }, [] { return false; });
+    return AppRouter(
+        AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; });
 }
 
 } // namespace
@@ -75,7 +77,7 @@ private slots:
         QTest::addColumn<int>("phone");
         QTest::addColumn<int>("tv");
         QTest::addColumn<int>("wideLink");
-        for (const RouteDefinition& route : RouteTable::app().routes()) {
+        for (const RouteDefinition& route : AppRoutes::table().routes()) {
             if (!route.isShellRoute()) {
                 continue;
             }

@@ -3,6 +3,8 @@
 
 #include "app/app_root.h"
 #include "app/qml_engine_setup.h"
+#include "app/shell/app_routes.h"
+#include "core/router/page_stack_model.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_page_registry.h"
 #include "core/router/route_table.h"
@@ -55,7 +57,7 @@ private slots:
     void everyRoutePageLoads_data()
     {
         QTest::addColumn<QString>("routeName");
-        for (const RouteDefinition& route : RouteTable::app().routes()) {
+        for (const RouteDefinition& route : AppRoutes::table().routes()) {
             if (!route.name.isEmpty()) {
                 QTest::newRow(qPrintable(route.name)) << route.name;
             }
@@ -65,16 +67,18 @@ private slots:
     void everyRoutePageLoads()
     {
         QFETCH(QString, routeName);
-        const RouteDefinition* route = RouteTable::app().find(routeName);
+        const RouteDefinition* route = AppRoutes::table().find(routeName);
         QVERIFY(route);
-        const auto match = RouteTable::app().match(sampleLocation(*route));
+        const auto match = AppRoutes::table().match(sampleLocation(*route));
         QVERIFY(match);
         QCOMPARE(match->name(), routeName);
 
         QQmlEngine engine;
         tavrin::setupQmlEngine(engine);
         CapturedLog log;
-        QQmlComponent component(&engine, RoutePageRegistry::pageFor(routeName));
+        RouterPage routerPage;
+        routerPage.match = *match;
+        QQmlComponent component(&engine, RoutePageRegistry::pageFor(routerPage, AppRoutes::table()));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         const QVariant arguments = route->arguments ? route->arguments(*match) : QVariant();
         // Created without running the event loop: a page's start-up work (its timers) never runs here.
@@ -92,23 +96,23 @@ private slots:
 
     void typedArgumentsOfRoutesThatTakeThem()
     {
-        const auto playback = RouteTable::app().match("/playback?contentId=m%201&startPosition=90&seriesId=s1");
+        const auto playback = AppRoutes::table().match("/playback?contentId=m%201&startPosition=90&seriesId=s1");
         const auto value = playback->route->arguments(*playback).value<PlaybackRouteArguments>();
         QCOMPARE(value.contentId, QString("m 1"));
         QCOMPARE(value.startPosition, std::optional(90));
         QCOMPARE(value.seriesId, std::optional<QString>("s1"));
 
-        const auto episode = RouteTable::app().match("/series/s%2F2/season/3/episode/x");
+        const auto episode = AppRoutes::table().match("/series/s%2F2/season/3/episode/x");
         const auto episodeValue = episode->route->arguments(*episode).value<EpisodeRouteArguments>();
         QCOMPARE(episodeValue.seriesId, QString("s/2"));
         QCOMPARE(episodeValue.season, std::optional(3));
         QCOMPARE(episodeValue.episode, std::nullopt);
         QVERIFY(episodeValue.episodeValue().isNull());
 
-        const auto movie = RouteTable::app().match("/movies/abc");
+        const auto movie = AppRoutes::table().match("/movies/abc");
         QCOMPARE(movie->route->arguments(*movie).value<IdRouteArguments>().id, QString("abc"));
 
-        const auto approve = RouteTable::app().match("/approve-tv?code=42");
+        const auto approve = AppRoutes::table().match("/approve-tv?code=42");
         QCOMPARE(
             approve->route->arguments(*approve).value<ApproveTvRouteArguments>().code, std::optional<QString>("42"));
     }
