@@ -1,13 +1,11 @@
 // The router's pages on screen: the top page of the current stack is the one
 // shown, and pages beneath it (and in other tabs) stay alive with their state.
 
-#include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "core/router/app_router.h"
 #include "core/router/route_arguments.h"
 #include "linux_platform_services.h"
-#include "support/fake_cloud.h"
-#include "support/memory_secure_store.h"
+#include "support/app_graph.h"
 #include "support/qml_window_fixture.h"
 
 #include <QQmlApplicationEngine>
@@ -15,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using tavrin::test::itemsNamed;
 
@@ -48,22 +47,12 @@ class RouterViewTest : public QObject {
 
     // The shell around the pages reads the graph's holders (the top bar's home mode,
     // the playlist switcher), as in the app; the test then drives a router of its own.
-    tavrin::test::FakeCloud m_cloud;
-    tavrin::test::MemorySecureStore m_store;
-    std::unique_ptr<AppRoot> m_root;
+    std::optional<tavrin::test::AppGraph> m_graph;
 
 private slots:
-    void initTestCase()
-    {
-        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl(), linuxPlatformServices()});
-        m_root->offerToQml();
-    }
+    void initTestCase() { m_graph.emplace().build(linuxPlatformServices()); }
 
-    void cleanupTestCase()
-    {
-        m_root->dispose();
-        m_root.reset();
-    }
+    void cleanupTestCase() { m_graph.reset(); }
 
     void showsTheTopPageAndKeepsTheOthersAlive()
     {
