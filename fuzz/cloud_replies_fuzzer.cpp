@@ -6,6 +6,7 @@
 // that must hold for any input are checked as well.
 
 #include "core/api/api_error.h"
+#include "core/api/cloud_answer.h"
 #include "core/api/retry_after.h"
 #include "core/api/tavrin_api_errors.h"
 #include "core/content/catalog_answers.h"
@@ -60,9 +61,6 @@ void readReplies(const QJsonValue& value)
     refusableBy<PlaylistReplyFormatError>([&] { PlaylistCatalogProbeResult::fromJson(value); });
     refusableBy<PlaylistReplyFormatError>([&] { PlaylistCatalogRefreshResult::fromJson(value); });
     refusableBy<PlaylistReplyFormatError>([&] { PlaylistConnectionTestResult::fromJson(value); });
-    refusableBy<JsonTypeError>([&] { decodeCloudList<CloudFavorite>(value); });
-    refusableBy<JsonTypeError>([&] { decodeCloudList<CloudHistoryEntry>(value); });
-    refusableBy<JsonTypeError>([&] { decodeCloudList<CloudWatchProgress>(value); });
 }
 
 // The same body as every status the envelopes tell apart.
@@ -79,6 +77,10 @@ void readEnvelopes(const QJsonValue& value, const QByteArray& bytes)
         error.errorCode();
         error.data();
         error.toString();
+        const CloudAnswer::ErrorBody refusal(error);
+        refusal.message();
+        refusal.messageInTextForm();
+        refusal.errorCode();
         require(!isKidsContentBlocked(error) || status == 403, "only a 403 blocks kids content");
 
         refusableBy<JsonTypeError>([&] {
@@ -88,6 +90,13 @@ void readEnvelopes(const QJsonValue& value, const QByteArray& bytes)
                 const auto series = cataloguePageRecords<Series>(response);
                 require(status == 200 || (!channels && !movies && !series), "only a 200 answer is a page");
             } catch (const MalformedAnswerError&) { }
+        });
+        refusableBy<JsonTypeError>([&] {
+            const auto favorites = decodeCloudList<CloudFavorite>(response);
+            const auto history = decodeCloudList<CloudHistoryEntry>(response);
+            const auto progress = decodeCloudList<CloudWatchProgress>(response);
+            require(status == 200 || (favorites.isEmpty() && history.isEmpty() && progress.isEmpty()),
+                "only a 200 answer lists rows");
         });
         refusableBy<JsonTypeError>([&] {
             try {

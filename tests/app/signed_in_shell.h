@@ -7,21 +7,17 @@
 #include "app/app_root.h"
 #include "core/router/app_router.h"
 #include "core/state/service_offer.h"
-#include "core/storage/secure_storage_service.h"
-#include "core/tv/tv_mode.h"
 #include "core/widgets/notice_service.h"
 #include "core/widgets/viewer_prompts.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "features/parental/parental_pin_prompt.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "linux_platform_services.h"
+#include "support/app_graph.h"
 #include "support/await.h"
-#include "support/fake_cloud.h"
-#include "support/memory_secure_store.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <memory>
 
 namespace tavrin::test {
 
@@ -58,14 +54,10 @@ inline QJsonObject playlistRecord(const QString& id, const QString& name, bool a
         {"hasUsername", false}, {"hasPassword", false}, {"isActive", active}, {"createdAt", "2024-01-01T00:00:00Z"}};
 }
 
-struct SignedInShell {
-    FakeCloud cloud;
-    MemorySecureStore store;
-    SecureStorageService layoutStorage{store};
+struct SignedInShell : AppGraph {
     QJsonArray playlists{playlistRecord("p1", "Home IPTV", true), playlistRecord("p2", "Sports", false)};
     RecordingConfirmations dialogs;
     UnlockingPinPrompt pin;
-    std::unique_ptr<AppRoot> root;
 
     explicit SignedInShell(bool tv = false)
     {
@@ -94,15 +86,13 @@ struct SignedInShell {
             return activated.isEmpty() ? FakeResponse::empty(404) : FakeResponse::json(activated);
         });
 
-        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
-        await(root->tvMode().setTvLayoutEnabled(tv, &layoutStorage));
-        root->offerToQml();
-        dialogs.notices = &root->noticeService();
+        build(linuxPlatformServices(), tv);
+        dialogs.notices = &root().noticeService();
         ServiceOffer<ViewerPrompts>::set(&dialogs);
         ServiceOffer<ParentalPinPrompt>::set(&pin);
-        await(root->authCubit().checkAuthStatusAsync());
-        root->router().go("/home");
-        await(root->playlistsCubit().loadAsync());
+        await(root().authCubit().checkAuthStatusAsync());
+        root().router().go("/home");
+        await(root().playlistsCubit().loadAsync());
         cloud.clearRequests();
     }
 
@@ -110,8 +100,6 @@ struct SignedInShell {
     {
         ServiceOffer<ViewerPrompts>::set(nullptr);
         ServiceOffer<ParentalPinPrompt>::set(nullptr);
-        root->dispose();
-        root.reset();
     }
 
     // The window's QML: the shell as the main window holds it, at `width` x `height`.

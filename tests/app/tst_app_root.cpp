@@ -3,7 +3,6 @@
 
 #include "app/app_root.h"
 #include "app/app_shell_metrics.h"
-#include "app/qml_engine_setup.h"
 #include "core/api/api_client.h"
 #include "core/content/content_repository_impl.h"
 #include "core/l10n/messages.h"
@@ -27,11 +26,11 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
+#include "support/qml_text.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -137,19 +136,17 @@ private slots:
         AppRoot root(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
         root.offerToQml();
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
-                          "    property QtObject dialogs: Dialogs\n"
-                          "    property QtObject notices: Notices\n"
-                          "    property QtObject shellMetrics: AppShellMetrics\n"
-                          "    property QtObject messages: Messages\n"
-                          "    property QtObject pinDialogs: ParentalPinDialogs\n"
-                          "    property QtObject tvMode: TvMode\n"
-                          "    property QtObject focusHighlight: FocusHighlightTracker\n"
-                          "    property QtObject profileSwitch: ProfileSwitch\n}",
-            QUrl());
-        const std::unique_ptr<QObject> probe(component.create());
-        QVERIFY2(probe, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> probe = createFromQml(engine,
+            "import QtQml\nimport Tavrin\nQtObject {\n"
+            "    property QtObject dialogs: Dialogs\n"
+            "    property QtObject notices: Notices\n"
+            "    property QtObject shellMetrics: AppShellMetrics\n"
+            "    property QtObject messages: Messages\n"
+            "    property QtObject pinDialogs: ParentalPinDialogs\n"
+            "    property QtObject tvMode: TvMode\n"
+            "    property QtObject focusHighlight: FocusHighlightTracker\n"
+            "    property QtObject profileSwitch: ProfileSwitch\n}");
+        QVERIFY(probe);
         QCOMPARE(probe->property("dialogs").value<QObject*>(), &root.dialogService());
         QCOMPARE(probe->property("notices").value<QObject*>(), &root.noticeService());
         QCOMPARE(probe->property("shellMetrics").value<QObject*>(), &root.shellMetrics());
@@ -184,12 +181,10 @@ private slots:
             second.dispose();
         }
 
-        QQmlEngine withoutGraph;
-        tavrin::setupQmlEngine(withoutGraph);
-        QQmlComponent component(&withoutGraph);
-        component.setData("import QtQml\nimport Tavrin\nQtObject { property bool tv: TvMode.isTv }", QUrl());
-        const std::unique_ptr<QObject> probe(component.create());
-        QVERIFY2(probe, qPrintable(component.errorString()));
+        AppQmlEngine withoutGraph;
+        const std::unique_ptr<QObject> probe
+            = createFromQml(withoutGraph, "import QtQml\nimport Tavrin\nQtObject { property bool tv: TvMode.isTv }");
+        QVERIFY(probe);
         QVERIFY(!probe->property("tv").toBool());
         QVERIFY(TvMode::forEngine(withoutGraph));
     }

@@ -6,9 +6,9 @@
 #include "core/tv/tv_shell_tab_focus.h"
 #include "features/home/presentation/home_experience_cubit.h"
 #include "signed_in_shell.h"
+#include "support/qml_text.h"
 #include "support/qml_window_fixture.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -75,11 +75,10 @@ QQuickItem* addPageControl(QQmlEngine& engine, QQuickWindow* window)
     if (!page) {
         return nullptr;
     }
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tavrin\n"
-                      "TvFocusControl { objectName: \"pageControl\"; x: 60; y: 40; width: 240; height: 60 }",
-        QUrl("qrc:/page-control.qml"));
-    auto* control = qobject_cast<QQuickItem*>(component.create());
+    std::unique_ptr<QObject> created = createFromQml(engine,
+        "import QtQuick\nimport Tavrin\n"
+        "TvFocusControl { objectName: \"pageControl\"; x: 60; y: 40; width: 240; height: 60 }");
+    auto* control = qobject_cast<QQuickItem*>(created.release());
     if (control) {
         control->setParent(page);
         control->setParentItem(page);
@@ -106,27 +105,27 @@ private slots:
         // The home-mode toggle shows on home pages only.
         QQuickItem* toggle = visible(window, "homeModeToggle");
         QVERIFY(toggle);
-        const bool workspace = shell.root->homeExperienceCubit().workspace();
+        const bool workspace = shell.root().homeExperienceCubit().workspace();
         clickCentre(window, toggle);
-        QTRY_COMPARE(shell.root->homeExperienceCubit().workspace(), !workspace);
+        QTRY_COMPARE(shell.root().homeExperienceCubit().workspace(), !workspace);
 
         clickCentre(window, visible(window, "topNavLink4"));
-        QTRY_COMPARE(shell.root->router().location(), QString("/settings"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/settings"));
         QTRY_VERIFY(!visible(window, "homeModeToggle"));
-        shell.root->router().go("/settings/devices");
+        shell.root().router().go("/settings/devices");
         QTRY_VERIFY(!visible(window, "homeModeToggle"));
 
         // Keyboard: Enter on a focused link.
         visible(window, "topNavLink1")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/live-tv"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/live-tv"));
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(view.focusedName(), QString("topNavLink2"));
         QTest::keyClick(window, Qt::Key_Space);
-        QTRY_COMPARE(shell.root->router().location(), QString("/search"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/search"));
 
         clickCentre(window, visible(window, "topNavBrand"));
-        QTRY_COMPARE(shell.root->router().location(), QString("/home"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/home"));
 
         // Sign-out and switch profile ask the account's confirmations (refused here).
         clickCentre(window, visible(window, "topNavSignOut"));
@@ -135,7 +134,7 @@ private slots:
         clickCentre(window, visible(window, "topNavSwitchProfile"));
         QTRY_COMPARE(shell.dialogs.titles.size(), 2);
         QCOMPARE(shell.dialogs.titles.last(), AppLocalizations::inEnglish().confirmSwitchTitle());
-        QCOMPARE(shell.root->router().location(), QString("/home"));
+        QCOMPARE(shell.root().router().location(), QString("/home"));
     }
 
     void narrowWindowShowsThePhoneBar()
@@ -149,18 +148,18 @@ private slots:
         QTRY_VERIFY(!visible(window, "webTopNavBar"));
 
         clickCentre(window, visible(window, "phoneTab2"));
-        QTRY_COMPARE(shell.root->router().location(), QString("/search"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/search"));
         visible(window, "phoneTab4")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/settings"));
-        shell.root->router().go("/movies/abc");
+        QTRY_COMPARE(shell.root().router().location(), QString("/settings"));
+        shell.root().router().go("/movies/abc");
         clickCentre(window, visible(window, "phoneTab1")); // Library: the hub, not the movie
-        QTRY_COMPARE(shell.root->router().location(), QString("/live-tv"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/live-tv"));
 
         window->resize(1280, 800);
         QTRY_VERIFY(visible(window, "webTopNavBar"));
         QTRY_VERIFY(!visible(window, "phoneTabBar"));
-        QCOMPARE(shell.root->router().location(), QString("/live-tv"));
+        QCOMPARE(shell.root().router().location(), QString("/live-tv"));
     }
 
     void tvTabBarByRemoteKeys()
@@ -182,7 +181,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Right);
         QCOMPARE(view.focusedName(), QString("tvTab2"));
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/movies"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/movies"));
         QTest::keyClick(window, Qt::Key_Left);
         QCOMPARE(view.focusedName(), QString("tvTab1"));
         QTest::keyClick(window, Qt::Key_Right);
@@ -202,20 +201,20 @@ private slots:
         }
         QCOMPARE(view.focusedName(), QString("tvTab6"));
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/favorites/history"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/favorites/history"));
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(window, Qt::Key_Left);
         }
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/home"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/home"));
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(window, Qt::Key_Right);
         }
         QCOMPARE(view.focusedName(), QString("tvTab5"));
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/favorites/history"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/favorites/history"));
         QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(shell.root->router().location(), QString("/favorites"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/favorites"));
     }
 
     void switcherActivatesTheChosenPlaylistOnly()
@@ -236,7 +235,7 @@ private slots:
         QTRY_COMPARE(visible(window, "activePlaylistName")->property("text").toString(), QString("Sports"));
         // The activation and the holder's list reload; no catalogue reload, no navigation.
         QCOMPARE(requestLines(shell.cloud), (QStringList{"POST /playlists/p2/activate", "GET /playlists"}));
-        QCOMPARE(shell.root->router().location(), QString("/home"));
+        QCOMPARE(shell.root().router().location(), QString("/home"));
 
         // The active row only closes the switcher.
         shell.cloud.clearRequests();
@@ -281,13 +280,13 @@ private slots:
         clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_VERIFY(visible(window, "playlistSwitchAddRow"));
         clickCentre(window, visible(window, "playlistSwitchAddRow"));
-        QTRY_COMPARE(shell.root->router().location(), QString("/settings/playlists/new"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/settings/playlists/new"));
         QTRY_VERIFY(!visible(window, "playlistSwitchAddRow"));
 
         clickCentre(window, visible(window, "activePlaylistPill"));
         QTRY_VERIFY(visible(window, "switcherManage"));
         clickCentre(window, visible(window, "switcherManage"));
-        QTRY_COMPARE(shell.root->router().location(), QString("/settings/playlists"));
+        QTRY_COMPARE(shell.root().router().location(), QString("/settings/playlists"));
     }
 
     void tvSwitcherDialogByRemoteKeys()
@@ -318,12 +317,12 @@ private slots:
         QTRY_COMPARE(view.focusedName(), QString("activePlaylistPill"));
 
         // Back closes the dialog, not the page beneath.
-        shell.root->router().go("/settings/devices");
+        shell.root().router().go("/settings/devices");
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(visibleAll(window, "playlistSwitchRow").size(), 2);
         QTest::keyClick(window, Qt::Key_Back);
         QTRY_VERIFY(visibleAll(window, "playlistSwitchRow").isEmpty());
-        QCOMPARE(shell.root->router().location(), QString("/settings/devices"));
+        QCOMPARE(shell.root().router().location(), QString("/settings/devices"));
     }
 };
 

@@ -1,7 +1,6 @@
 // Every page the route table names loads offscreen as a RoutePage, without a QML
 // error or warning, and receives its route's typed arguments.
 
-#include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "app/shell/app_routes.h"
 #include "core/router/page_stack_model.h"
@@ -9,15 +8,15 @@
 #include "core/router/route_page_registry.h"
 #include "core/router/route_table.h"
 #include "linux_platform_services.h"
+#include "support/app_graph.h"
 #include "support/captured_log.h"
-#include "support/fake_cloud.h"
-#include "support/memory_secure_store.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,22 +36,12 @@ class RoutePagesTest : public QObject {
     Q_OBJECT
 
     // Pages' controllers look their services up in the graph, as in the app.
-    tavrin::test::FakeCloud m_cloud;
-    tavrin::test::MemorySecureStore m_store;
-    std::unique_ptr<AppRoot> m_root;
+    std::optional<tavrin::test::AppGraph> m_graph;
 
 private slots:
-    void initTestCase()
-    {
-        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl(), linuxPlatformServices()});
-        m_root->offerToQml();
-    }
+    void initTestCase() { m_graph.emplace().build(linuxPlatformServices()); }
 
-    void cleanupTestCase()
-    {
-        m_root->dispose();
-        m_root.reset();
-    }
+    void cleanupTestCase() { m_graph.reset(); }
 
     void everyRoutePageLoads_data()
     {

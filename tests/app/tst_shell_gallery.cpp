@@ -63,10 +63,10 @@ private slots:
         update.currentVersion = "1.4.0";
         update.latestVersion = "1.6.0";
         update.updateAvailable = true;
-        auto shown = shell.root->appUpdatePrompt().show(update);
+        auto shown = shell.root().appUpdatePrompt().show(update);
         QTRY_VERIFY(!itemsNamed(window, "appUpdateDownload").isEmpty());
         QVERIFY(!gallery.capture("update-dialog").isEmpty());
-        shell.root->appUpdatePrompt().later();
+        shell.root().appUpdatePrompt().later();
     }
 };
 

@@ -71,12 +71,10 @@ void AppWindow::storeKidsProfileUnderLock(const QString& pin)
 
 bool AppWindow::start(QSize size, const QString& language, bool tv)
 {
-    m_root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), fakePlatformServices()});
-    await(m_root->tvMode().setTvLayoutEnabled(tv, &m_root->secureStorage()));
-    m_root->offerToQml();
+    build(fakePlatformServices(), tv);
     // As picking a language in the settings does: the texts and the direction follow it.
-    m_root->messages().setPickedLanguage(language);
-    m_root->shellMetrics().setPickedLanguage(language);
+    root().messages().setPickedLanguage(language);
+    root().shellMetrics().setPickedLanguage(language);
     const QByteArray qml = "import QtQuick\nimport QtQuick.Window\nimport Tavrin\n"
                            "Window {\n    id: appWindow\n    width: "
         + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height())
@@ -97,7 +95,7 @@ bool AppWindow::start(QSize size, const QString& language, bool tv)
 
 AppRouter& AppWindow::router() const
 {
-    return m_root->router();
+    return root().router();
 }
 
 QQuickItem* AppWindow::shown(const QString& objectName) const
@@ -112,12 +110,12 @@ QQuickItem* AppWindow::shown(const QString& objectName) const
 
 QString AppWindow::location() const
 {
-    return m_root->router().location();
+    return root().router().location();
 }
 
 QString AppWindow::notice() const
 {
-    const NoticeService& notices = m_root->noticeService();
+    const NoticeService& notices = root().noticeService();
     return notices.showing() ? notices.current() : QString();
 }
 

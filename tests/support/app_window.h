@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/app_root.h"
-#include "support/fake_cloud.h"
-#include "support/memory_secure_store.h"
+#include "support/app_graph.h"
 #include "support/qml_window_fixture.h"
 
 #include <QSize>
@@ -17,11 +15,8 @@ namespace tavrin::test {
 // and an in-memory keychain, and the main window's content (the router's pages, the
 // dialog hosts and the notice bar) in a window of a chosen size, laid out right to
 // left for Arabic. Key and mouse events sent to `window()` reach the pages.
-class AppWindow {
+class AppWindow : public AppGraph {
 public:
-    FakeCloud cloud;
-    MemorySecureStore store;
-
     AppWindow();
     ~AppWindow();
 
@@ -34,7 +29,6 @@ public:
     // the start-up check has settled the first page. False when the window did not load.
     bool start(QSize size = {1280, 800}, const QString& language = QStringLiteral("en"), bool tv = false);
 
-    AppRoot& root() const { return *m_root; }
     AppRouter& router() const;
     QmlWindowFixture& fixture() { return m_fixture; }
     QQuickWindow* window() const { return m_fixture.window(); }
@@ -55,7 +49,6 @@ public:
     void click(QQuickItem* item);
 
 private:
-    std::unique_ptr<AppRoot> m_root;
     QmlWindowFixture m_fixture;
 };
 

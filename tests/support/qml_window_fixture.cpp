@@ -2,8 +2,8 @@
 
 #include "app/qml_engine_setup.h"
 #include "core/tv/tv_mode.h"
+#include "support/qml_text.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -52,27 +52,22 @@ QmlWindowFixture::~QmlWindowFixture() = default;
 TvMode* QmlWindowFixture::tvMode()
 {
     // The module's types exist in the engine once something imports it.
-    QQmlComponent importer(&m_engine);
-    importer.setData("import QtQml\nimport Tavrin\nQtObject {}", QUrl(QStringLiteral("qrc:/fixture-import.qml")));
-    delete importer.create();
+    createFromQml(m_engine, "import QtQml\nimport Tavrin\nQtObject {}");
     return TvMode::forEngine(m_engine);
 }
 
 bool QmlWindowFixture::load(const QByteArray& qml)
 {
-    QQmlComponent component(&m_engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/fixture.qml")));
-    QObject* created = component.create();
+    std::unique_ptr<QObject> created = createFromQml(m_engine, qml);
     if (!created) {
-        qWarning().noquote() << component.errorString();
         return false;
     }
-    m_window.reset(qobject_cast<QQuickWindow*>(created));
+    m_window.reset(qobject_cast<QQuickWindow*>(created.get()));
     if (!m_window) {
         qWarning("the fixture's root object is not a Window");
-        delete created;
         return false;
     }
+    created.release();
     m_window->show();
     m_window->requestActivate();
     return QTest::qWaitForWindowExposed(m_window.get()) && QTest::qWaitForWindowActive(m_window.get());

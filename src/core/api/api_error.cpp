@@ -1,5 +1,7 @@
 #include "core/api/api_error.h"
 
+#include "core/api/cloud_answer.h"
+
 #include <QJsonObject>
 
 ApiError::ApiError(Kind kind, QString message, Origin origin)
@@ -32,27 +34,7 @@ QJsonValue ApiError::data() const
 
 std::optional<QString> ApiError::errorCode() const
 {
-    const QJsonValue body = data();
-    if (!body.isObject()) {
-        return std::nullopt;
-    }
-    const QJsonObject object = body.toObject();
-    QJsonValue code = object.value(QLatin1String("errorCode"));
-    if (code.isUndefined() || code.isNull()) {
-        code = object.value(QLatin1String("code"));
-    }
-    if (code.isString()) {
-        return code.toString();
-    }
-    // JSON has one number type: only a whole number counts as an integer code.
-    if (code.isDouble()) {
-        const double number = code.toDouble();
-        const qint64 whole = code.toInteger();
-        if (static_cast<double>(whole) == number) {
-            return QString::number(whole);
-        }
-    }
-    return std::nullopt;
+    return CloudAnswer::ErrorBody(data()).machineCode();
 }
 
 bool ApiError::isTimeout() const

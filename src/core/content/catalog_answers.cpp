@@ -1,14 +1,12 @@
 #include "core/content/catalog_answers.h"
 
+#include "core/api/cloud_answer.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<QJsonArray> listAnswerData(const ApiResponse& response)
 {
-    const QJsonValue data = response.data.toObject().value("data"_L1);
-    if (response.statusCode != 200 || !response.data.isObject() || !data.isArray()) {
-        return std::nullopt;
-    }
-    return data.toArray();
+    return CloudAnswer::dataArray(response);
 }
 
 CategoriesBundle categoriesFromAnswer(const ApiResponse& response)

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_url.h"
+#include "core/api/cloud_answer.h"
 #include "core/content/cloud_list_rows.h"
 #include "core/content/no_selected_profile_error.h"
 #include "core/storage/secure_storage_service.h"
@@ -29,16 +30,6 @@ ApiError notFound(const QByteArray& method, const QString& path)
     ApiResponse response;
     response.statusCode = 404;
     return ApiError::badResponse(std::move(response), u"Not found"_s, {method, path, {}});
-}
-
-// The object under `data` of an object body, when there is one.
-std::optional<QJsonObject> dataObject(const QJsonValue& body)
-{
-    const QJsonValue data = body.toObject().value("data"_L1);
-    if (!data.isObject()) {
-        return std::nullopt;
-    }
-    return data.toObject();
 }
 
 } // namespace
@@ -83,14 +74,14 @@ QCoro::Task<QList<CloudWatchProgress>> CloudContentSyncService::getContinueWatch
 {
     const QString path = co_await profilePath(u"/continue-watching"_s);
     const ApiResponse response = co_await m_api.get(path);
-    co_return decodeCloudList<CloudWatchProgress>(response.data);
+    co_return decodeCloudList<CloudWatchProgress>(response);
 }
 
 QCoro::Task<QList<CloudHistoryEntry>> CloudContentSyncService::getHistory()
 {
     const QString path = co_await profilePath(u"/history"_s);
     const ApiResponse response = co_await m_api.get(path);
-    co_return decodeCloudList<CloudHistoryEntry>(response.data);
+    co_return decodeCloudList<CloudHistoryEntry>(response);
 }
 
 QCoro::Task<> CloudContentSyncService::recordWatchById(QString contentId, QString contentType)
@@ -124,7 +115,7 @@ QCoro::Task<std::optional<CloudWatchProgress>> CloudContentSyncService::getProgr
     if (!response) {
         co_return std::nullopt;
     }
-    const std::optional<QJsonObject> data = dataObject(response->data);
+    const std::optional<QJsonObject> data = CloudAnswer::dataObject(*response);
     if (!data) {
         co_return std::nullopt;
     }
@@ -145,7 +136,7 @@ QCoro::Task<QList<CloudWatchProgress>> CloudContentSyncService::getProgressListF
     const quint64 generation = m_profileGeneration;
     const ApiQuery query{{u"contentType"_s, u"episode"_s}, {u"seriesId"_s, seriesId}};
     const ApiResponse response = co_await m_api.get(path, query);
-    QList<CloudWatchProgress> rows = decodeCloudList<CloudWatchProgress>(response.data);
+    QList<CloudWatchProgress> rows = decodeCloudList<CloudWatchProgress>(response);
     if (self && generation == m_profileGeneration) {
         m_seriesProgressCache.insert(seriesId, rows);
     }
@@ -176,7 +167,7 @@ QCoro::Task<QList<CloudFavorite>> CloudContentSyncService::getWatchlist()
 {
     const QString path = co_await profilePath(u"/favorites"_s);
     const ApiResponse response = co_await m_api.get(path);
-    co_return decodeCloudList<CloudFavorite>(response.data);
+    co_return decodeCloudList<CloudFavorite>(response);
 }
 
 QCoro::Task<bool> CloudContentSyncService::isInWatchlist(QString contentId)
@@ -186,7 +177,7 @@ QCoro::Task<bool> CloudContentSyncService::isInWatchlist(QString contentId)
         co_return false;
     }
     const ApiResponse response = co_await m_api.get(path);
-    const std::optional<QJsonObject> data = dataObject(response.data);
+    const std::optional<QJsonObject> data = CloudAnswer::dataObject(response);
     co_return data && data->value("isFavorited"_L1) == QJsonValue(true);
 }
 

@@ -1,12 +1,11 @@
 #include "core/content/cloud_list_rows.h"
 
-#include <QJsonArray>
+#include "core/api/cloud_answer.h"
 
-QList<QJsonObject> cloudListRows(const QJsonValue& body)
+QList<QJsonObject> cloudListRows(const ApiResponse& response)
 {
-    const QJsonValue list = body.isArray() ? body : body.toObject().value(QLatin1StringView("data"));
     QList<QJsonObject> rows;
-    for (const QJsonValue element : list.toArray()) {
+    for (const QJsonValue element : CloudAnswer::listRows(response)) {
         if (element.isObject()) {
             rows.append(element.toObject());
         }

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_url.h"
+#include "core/api/cloud_answer.h"
 #include "core/api/tavrin_api_errors.h"
 #include "core/content/catalog_answers.h"
 #include "core/content/cloud_favorite.h"
@@ -302,26 +303,19 @@ QCoro::Task<QList<Episode>> ContentRepositoryImpl::getEpisodes(QString seriesId,
         = u"/series/"_s + encodePathSegment(seriesId) + u"/season/"_s + QString::number(seasonNumber) + u"/episodes"_s;
     try {
         const ApiResponse response = co_await m_api.get(path);
-        if (response.statusCode != 200) {
+        if (!CloudAnswer::isExpected(response)) {
             co_return {};
         }
-        QJsonValue list = response.data;
-        if (list.isObject()) {
-            const QJsonObject body = list.toObject();
-            list = QJsonValue(QJsonValue::Undefined);
-            for (const auto key : {"data"_L1, "episodes"_L1, "episode"_L1}) {
-                const QJsonValue member = body.value(key);
-                if (!member.isNull() && !member.isUndefined()) {
-                    if (!member.isArray()) {
-                        throw MalformedAnswerError(u"The episodes member \""_s + key + u"\" is not an array"_s);
-                    }
-                    list = member;
-                    break;
-                }
+        QJsonArray list = response.array();
+        // Older answers name the envelope after what it holds.
+        if (const auto member = CloudAnswer::envelope(response.data, {"data"_L1, "episodes"_L1, "episode"_L1})) {
+            if (!member->value.isArray()) {
+                throw MalformedAnswerError(u"The episodes member \""_s + member->key + u"\" is not an array"_s);
             }
+            list = member->value.toArray();
         }
         QList<Episode> episodes;
-        for (const QJsonValue element : list.toArray()) {
+        for (const QJsonValue element : list) {
             if (element.isObject()) {
                 episodes.append(Episode::fromJson(element.toObject()));
             }
@@ -383,13 +377,12 @@ QCoro::Task<CatalogSearchResults> ContentRepositoryImpl::search(QString query, i
         const ApiQuery parameters{
             {u"q"_s, query}, {u"page"_s, QString::number(page)}, {u"limit"_s, QString::number(limit)}};
         const ApiResponse response = co_await m_api.get(u"/search"_s, parameters);
-        const QJsonValue data = response.data.toObject().value("data"_L1);
-        if (response.statusCode != 200 || !data.isObject()) {
+        const std::optional<QJsonObject> found = CloudAnswer::dataObject(response);
+        if (!found) {
             co_return {};
         }
-        const QJsonObject found = data.toObject();
         const auto member = [&found](QLatin1StringView kind) {
-            const QJsonValue value = found.value(kind);
+            const QJsonValue value = found->value(kind);
             if (value.isNull() || value.isUndefined()) {
                 return QJsonArray();
             }
@@ -436,7 +429,7 @@ template <typename Record> QCoro::Task<QList<Record>> ContentRepositoryImpl::fet
         const ApiResponse response
             = co_await m_api.get(u"/profiles/"_s + encodePathSegment(profileId) + u"/favorites"_s, query);
         QStringList ids;
-        for (const QJsonObject& row : cloudListRows(response.data)) {
+        for (const QJsonObject& row : cloudListRows(response)) {
             const CloudFavorite favorite = CloudFavorite::fromJson(row);
             const bool accepted
                 = std::find(Kind::accepted.begin(), Kind::accepted.end(), favorite.contentType) != Kind::accepted.end();
@@ -582,13 +575,12 @@ QCoro::Task<QList<QJsonObject>> ContentRepositoryImpl::searchTmdb(QString title,
     try {
         const ApiQuery query{{u"type"_s, type}, {u"title"_s, title}};
         const ApiResponse response = co_await m_api.get(u"/tmdb/search"_s, query);
-        const QJsonObject body = response.data.toObject();
-        const QJsonValue data = body.value("data"_L1);
-        if (response.statusCode != 200 || body.value("success"_L1) != QJsonValue(true) || !data.isArray()) {
+        const std::optional<QJsonArray> data = CloudAnswer::dataArray(response);
+        if (!data || response.object().value("success"_L1) != QJsonValue(true)) {
             co_return {};
         }
         QList<QJsonObject> candidates;
-        for (const QJsonValue element : data.toArray()) {
+        for (const QJsonValue element : *data) {
             if (element.isObject()) {
                 candidates.append(element.toObject());
             }

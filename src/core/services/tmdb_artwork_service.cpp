@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_error.h"
+#include "core/api/cloud_answer.h"
 
 #include <QCoroFuture>
 #include <QLoggingCategory>
@@ -179,9 +180,8 @@ QCoro::Task<Record> TmdbArtworkService::fetch(
             if (answer.value("enabled"_L1) == QJsonValue(false)) {
                 state->disabled = true; // for the rest of the run
             }
-            const QJsonValue data = answer.value("data"_L1);
-            if (data.isObject()) {
-                record = readRecord<Record>(data.toObject()); // a wrongly typed field throws past the catch
+            if (const std::optional<QJsonObject> data = CloudAnswer::dataObject(response)) {
+                record = readRecord<Record>(*data); // a wrongly typed field throws past the catch
             }
         } catch (const ApiError& error) {
             // Not asked again this run (unless the language changes).

@@ -34,11 +34,15 @@ tavrin_sources(
     presentation/playback_key_filter.h presentation/playback_key_filter.cpp
     presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
     presentation/player_chrome.h
+    presentation/player_chrome_sizes.h presentation/player_chrome_sizes.cpp
 )
 tavrin_qml(
     presentation/PlaybackScreen.qml
     presentation/PlaybackFailureView.qml
     presentation/PlayerControlsOverlay.qml
+    presentation/PlayerTopBar.qml
+    presentation/PlayerTransportControls.qml
+    presentation/PlayerBottomBar.qml
     presentation/PlayerMenuButton.qml
     presentation/PlayerMenuList.qml
     presentation/VideoGeometryPopup.qml

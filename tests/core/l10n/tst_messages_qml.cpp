@@ -1,11 +1,9 @@
 // QML reads texts through `Messages`; bound texts follow the language.
 
-#include "app/qml_engine_setup.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/messages.h"
+#include "support/qml_text.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -16,10 +14,8 @@ class MessagesQmlTest : public QObject {
 private slots:
     void boundTextsFollowTheLanguage()
     {
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        tavrin::test::AppQmlEngine engine;
+        const std::unique_ptr<QObject> item = tavrin::test::createFromQml(engine, R"(
             import QtQuick
             import Tavrin
             Item {
@@ -30,10 +26,8 @@ private slots:
                 property string unknown: Messages.tr.format("noSuchFormatter", [1])
                 property bool arabic: Messages.isArabic
             }
-        )",
-            QUrl(QStringLiteral("qrc:/tst_messages_qml.qml")));
-        std::unique_ptr<QObject> item(component.create());
-        QVERIFY2(item, qPrintable(component.errorString()));
+        )");
+        QVERIFY(item);
 
         Messages* messages = Messages::forEngine(engine);
         QVERIFY(messages);

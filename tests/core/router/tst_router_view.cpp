@@ -1,7 +1,6 @@
 // The router's pages on screen: the top page of the current stack is the one
 // shown, and pages beneath it (and in other tabs) stay alive with their state.
 
-#include "app/app_root.h"
 #include "app/qml_engine_setup.h"
 #include "app/shell/app_routes.h"
 #include "core/router/app_router.h"
@@ -13,6 +12,7 @@
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
+#include "support/app_graph.h"
 #include "support/qml_window_fixture.h"
 
 #include <QQmlApplicationEngine>
@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using tavrin::test::itemsNamed;
 
@@ -53,22 +54,12 @@ class RouterViewTest : public QObject {
 
     // The shell around the pages reads the graph's holders (the top bar's home mode,
     // the playlist switcher), as in the app; the test then drives a router of its own.
-    tavrin::test::FakeCloud m_cloud;
-    tavrin::test::MemorySecureStore m_store;
-    std::unique_ptr<AppRoot> m_root;
+    std::optional<tavrin::test::AppGraph> m_graph;
 
 private slots:
-    void initTestCase()
-    {
-        m_root = std::make_unique<AppRoot>(AppRoot::Options{&m_store, m_cloud.baseUrl(), linuxPlatformServices()});
-        m_root->offerToQml();
-    }
+    void initTestCase() { m_graph.emplace().build(linuxPlatformServices()); }
 
-    void cleanupTestCase()
-    {
-        m_root->dispose();
-        m_root.reset();
-    }
+    void cleanupTestCase() { m_graph.reset(); }
 
     void showsTheTopPageAndKeepsTheOthersAlive()
     {
@@ -142,8 +133,8 @@ private slots:
         QFETCH(AuthStateKind, authState);
         QFETCH(QString, from);
         QFETCH(QString, pushed);
-        SecureStorageService layoutStorage{m_store};
-        tavrin::test::await(m_root->tvMode().setTvLayoutEnabled(tv, &layoutStorage));
+        SecureStorageService layoutStorage{m_graph->store};
+        tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(tv, &layoutStorage));
         AppRouter router(
             AppRoutes::table(), [authState] { return authState; }, [tv] { return tv; });
         QmlSingletonInstance<AppRouter>::set(&router);
@@ -181,8 +172,8 @@ private slots:
             QTest::keyClick(window.window(), key, modifiers);
             QTRY_COMPARE(router.location(), from);
         }
-        QmlSingletonInstance<AppRouter>::set(&m_root->router());
-        tavrin::test::await(m_root->tvMode().setTvLayoutEnabled(false, &layoutStorage));
+        QmlSingletonInstance<AppRouter>::set(&m_graph->root().router());
+        tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(false, &layoutStorage));
     }
 };
 

@@ -1,12 +1,10 @@
-#include "app/qml_engine_setup.h"
 #include "auth_fixture.h"
 #include "auth_state_printing.h"
 #include "core/content/cloud_content_sync_service.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "support/await.h"
+#include "support/qml_text.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -374,18 +372,15 @@ private slots:
         CubitFixture f;
         f.cloud.on("POST", "/auth/login", FakeResponse::json(signInReply("a", "r", "user-1")));
         QmlSingletonInstance<AuthCubit>::set(&f.cubit);
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Tavrin\nQtObject {\n"
-                          "    property bool choosing: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoProfile\n"
-                          "    property bool noServer: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoServer\n"
-                          "    property string userId: AuthCubit.state.userId\n"
-                          "    function signIn() { AuthCubit.login(\"viewer@example.com\", \"pw\") }\n"
-                          "    function choose() { AuthCubit.selectProfile(\"profile-1\", \"Dana\", false) }\n}",
-            QUrl("qrc:/test.qml"));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        AppQmlEngine engine;
+        const std::unique_ptr<QObject> view = createFromQml(engine,
+            "import QtQml\nimport Tavrin\nQtObject {\n"
+            "    property bool choosing: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoProfile\n"
+            "    property bool noServer: AuthCubit.state.kind === AuthStateKind.AuthenticatedNoServer\n"
+            "    property string userId: AuthCubit.state.userId\n"
+            "    function signIn() { AuthCubit.login(\"viewer@example.com\", \"pw\") }\n"
+            "    function choose() { AuthCubit.selectProfile(\"profile-1\", \"Dana\", false) }\n}");
+        QVERIFY(view);
         QVERIFY(!view->property("choosing").toBool());
 
         QMetaObject::invokeMethod(view.get(), "signIn");

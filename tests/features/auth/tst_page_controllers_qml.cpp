@@ -2,7 +2,6 @@
 // app's services on their own and answering in the view's language.
 
 #include "account_dialog_fakes.h"
-#include "app/qml_engine_setup.h"
 #include "core/l10n/messages.h"
 #include "core/state/service_offer.h"
 #include "features/parental/parental_lock_service.h"
@@ -10,9 +9,8 @@
 #include "features/playlists/memory_cloud_setting.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "pages_fixture.h"
+#include "support/qml_text.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -71,18 +69,13 @@ private slots:
     void pagesCreateTheirControllersAndReadThemInTheirLanguage()
     {
         OfferedServices services;
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
+        AppQmlEngine engine;
         // The module registers its types on first import; the language is picked before
         // the pages exist, as a stored choice is.
-        QQmlComponent registration(&engine);
-        registration.setData("import Tavrin\nimport QtQml\nQtObject {}", QUrl("qrc:/registration.qml"));
-        std::unique_ptr<QObject>(registration.create());
+        createFromQml(engine, "import Tavrin\nimport QtQml\nQtObject {}");
         Messages::forEngine(engine)->setPickedLanguage(QStringLiteral("ar"));
-        QQmlComponent component(&engine);
-        component.setData(pages, QUrl("qrc:/pages.qml"));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> view = createFromQml(engine, pages);
+        QVERIFY(view);
 
         const AppLocalizations arabic = Messages::forEngine(engine)->localizations();
         QVERIFY(arabic.isArabic());

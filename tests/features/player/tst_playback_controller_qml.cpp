@@ -1,7 +1,6 @@
 // The playback page's controller as the page makes it: declared in QML, with its
 // services taken from the service graph's offers and the host's registrations.
 
-#include "app/qml_engine_setup.h"
 #include "core/api/api_client.h"
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/watch_progress_refresh_notifier.h"
@@ -12,9 +11,8 @@
 #include "support/fake_content_repository.h"
 #include "support/fake_platform_services.h"
 #include "support/memory_secure_store.h"
+#include "support/qml_text.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -58,20 +56,17 @@ private slots:
         FoldablePosture posture;
         const Offered<FoldablePosture> offeredPosture(posture);
 
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Tavrin\n"
-                          "PlaybackController {\n"
-                          "    location: \"/playback?contentId=m1&startPosition=0\"\n"
-                          "    property bool playing: transport.playing\n"
-                          "    property int speeds: menus.speedMenu.count\n"
-                          "    property bool controlsShown: controls.visible\n"
-                          "    property bool shownPlaying: state.phase === PlaybackStartState.Playing\n"
-                          "}",
-            QUrl(QStringLiteral("qrc:/playback_controller_test.qml")));
-        std::unique_ptr<QObject> page(component.create());
-        QVERIFY2(page, qPrintable(component.errorString()));
+        AppQmlEngine engine;
+        std::unique_ptr<QObject> page = createFromQml(engine,
+            "import QtQml\nimport Tavrin\n"
+            "PlaybackController {\n"
+            "    location: \"/playback?contentId=m1&startPosition=0\"\n"
+            "    property bool playing: transport.playing\n"
+            "    property int speeds: menus.speedMenu.count\n"
+            "    property bool controlsShown: controls.visible\n"
+            "    property bool shownPlaying: state.phase === PlaybackStartState.Playing\n"
+            "}");
+        QVERIFY(page);
         auto* controller = qobject_cast<PlaybackController*>(page.get());
         QVERIFY(controller);
 

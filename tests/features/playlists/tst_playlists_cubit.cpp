@@ -1,4 +1,3 @@
-#include "app/qml_engine_setup.h"
 #include "core/api/api_client.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/playlists/data/playlists_exception.h"
@@ -10,11 +9,10 @@
 #include "support/fake_cloud.h"
 #include "support/manual_one_shot_timer.h"
 #include "support/memory_secure_store.h"
+#include "support/qml_text.h"
 #include "support/test_clock.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,18 +205,15 @@ private slots:
         Harness h;
         h.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
         QmlSingletonInstance<PlaylistsCubit>::set(&h.cubit);
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport QtQml.Models\nimport Tavrin\nInstantiator {\n"
-                          "    property bool loaded: PlaylistsCubit.state.initialised\n"
-                          "    function firstIsM3u() { return objectAt(0).sourceType === PlaylistSourceType.M3u }\n"
-                          "    function start() { PlaylistsCubit.load() }\n"
-                          "    model: PlaylistsCubit.playlists\n"
-                          "    delegate: QtObject { required property int sourceType }\n}",
-            QUrl("qrc:/test.qml"));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        tavrin::test::AppQmlEngine engine;
+        const std::unique_ptr<QObject> view = tavrin::test::createFromQml(engine,
+            "import QtQml\nimport QtQml.Models\nimport Tavrin\nInstantiator {\n"
+            "    property bool loaded: PlaylistsCubit.state.initialised\n"
+            "    function firstIsM3u() { return objectAt(0).sourceType === PlaylistSourceType.M3u }\n"
+            "    function start() { PlaylistsCubit.load() }\n"
+            "    model: PlaylistsCubit.playlists\n"
+            "    delegate: QtObject { required property int sourceType }\n}");
+        QVERIFY(view);
         QMetaObject::invokeMethod(view.get(), "start");
         QTRY_VERIFY(view->property("loaded").toBool());
         QVariant firstIsM3u;

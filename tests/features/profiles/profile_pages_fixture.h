@@ -4,16 +4,14 @@
 // and an in-memory keychain holding a signed-in session without a chosen profile, so
 // the router stands on "/profiles"; the page drawn in a window of a layout tier.
 
-#include "app/app_root.h"
 #include "core/router/app_router.h"
 #include "features/auth/auth_fixture.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "linux_platform_services.h"
 #include "profile_json.h"
+#include "support/app_graph.h"
 #include "support/await.h"
-#include "support/fake_cloud.h"
 #include "support/gallery_window.h"
-#include "support/memory_secure_store.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -25,10 +23,7 @@
 
 namespace tavrin::test {
 
-struct ProfilePagesFixture {
-    FakeCloud cloud;
-    MemorySecureStore store;
-    std::unique_ptr<AppRoot> root;
+struct ProfilePagesFixture : AppGraph {
     // Mutable: looking items up does not change what the window shows.
     mutable std::optional<GalleryWindow> gallery;
 
@@ -43,18 +38,13 @@ struct ProfilePagesFixture {
         cloud.on("GET", "/profiles", FakeResponse::json(profiles));
         // The account has its IPTV source, so a chosen profile goes on to the home page.
         cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{playlistJson("pl-1", true)}));
-        root = std::make_unique<AppRoot>(AppRoot::Options{&store, cloud.baseUrl(), linuxPlatformServices()});
-        root->offerToQml();
-        await(root->authCubit().checkAuthStatusAsync());
+        build(linuxPlatformServices());
+        await(root().authCubit().checkAuthStatusAsync());
         cloud.clearRequests();
         gallery.emplace();
     }
 
-    ~ProfilePagesFixture()
-    {
-        gallery.reset();
-        root->dispose();
-    }
+    ~ProfilePagesFixture() { gallery.reset(); }
 
     // Shows the selection page as the main window holds it (inside the TV shell, with the
     // app's dialog and notice hosts) in `tier`.
@@ -86,7 +76,7 @@ struct ProfilePagesFixture {
         return items.size() == 1 ? items.first() : nullptr;
     }
     QString focusedName() const { return gallery->fixture().focusedName(); }
-    QString location() const { return root->router().location(); }
+    QString location() const { return root().router().location(); }
 
     // Scrolls the views around `item` until it is in the window, as the viewer would.
     void scrollTo(QQuickItem* item) const

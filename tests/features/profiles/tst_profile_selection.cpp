@@ -1,4 +1,3 @@
-#include "app/qml_engine_setup.h"
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
@@ -11,10 +10,9 @@
 #include "features/profiles/presentation/profile_list_model.h"
 #include "profile_json.h"
 #include "support/await.h"
+#include "support/qml_text.h"
 
 #include <QJsonArray>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -298,10 +296,8 @@ private slots:
         f.list({profileJson("p1", "Amy")});
         ServiceOffer<ProfilesRepository>::set(&f.repository);
         ServiceOffer<AuthCubit>::set(&f.auth);
-        QQmlEngine engine;
-        tavrin::setupQmlEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(
+        AppQmlEngine engine;
+        std::unique_ptr<QObject> page = createFromQml(engine,
             "import QtQml\nimport Tavrin\nQtObject {\n"
             "    id: root\n"
             "    property ProfileSelectionCubit selection: ProfileSelectionCubit {}\n"
@@ -310,10 +306,8 @@ private slots:
             "    property bool loaded: selection.state.status === ProfileSelectionStatus.Loaded\n"
             "    property int count: selection.profiles.count\n"
             "    property bool creationIdle: form.cubit.state.status === CreateProfileStatus.Initial\n"
-            "    Component.onCompleted: selection.loadProfiles()\n}",
-            QUrl("qrc:/test.qml"));
-        std::unique_ptr<QObject> page(component.create());
-        QVERIFY2(page, qPrintable(component.errorString()));
+            "    Component.onCompleted: selection.loadProfiles()\n}");
+        QVERIFY(page);
 
         QVERIFY(waitUntil([&] { return page->property("loaded").toBool(); }));
         QCOMPARE(page->property("count").toInt(), 1);

@@ -1,9 +1,9 @@
 #include "features/auth/data/auth_repository.h"
 
 #include "core/api/api_client.h"
+#include "core/api/cloud_answer.h"
 #include "core/services/device_info_service.h"
 #include "core/storage/secure_storage_service.h"
-#include "core/utils/json_parsing.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/data/sign_in_reply.h"
 #include "features/playlists/data/playlists_repository.h"
@@ -22,27 +22,6 @@ const QString resetPasswordPath = QStringLiteral("/auth/reset-password");
 const QString impersonationPath = QStringLiteral("/auth/exchange-impersonation");
 const QString logoutPath = QStringLiteral("/auth/logout");
 
-// The body's `message` in text form (a list joined with ", "); none when the body is
-// not an object or has no message.
-std::optional<QString> bodyMessage(const QJsonValue& body)
-{
-    const QJsonValue message = body.toObject().value(QStringLiteral("message"));
-    if (message.isArray()) {
-        QStringList parts;
-        for (const QJsonValue& part : message.toArray()) {
-            parts.append(jsonTextForm(part).value_or(QStringLiteral("null")));
-        }
-        return parts.join(QStringLiteral(", "));
-    }
-    return jsonTextForm(message);
-}
-
-std::optional<QString> bodyErrorCode(const QJsonValue& body)
-{
-    const QJsonValue code = body.toObject().value(QStringLiteral("errorCode"));
-    return code.isString() ? std::optional<QString>(code.toString()) : std::nullopt;
-}
-
 // The English text of a failed account request.
 QString messageFor(const ApiError& error)
 {
@@ -56,7 +35,8 @@ QString messageFor(const ApiError& error)
         }
         return QStringLiteral("An unexpected error occurred");
     }
-    const QString message = bodyMessage(error.data()).value_or(QStringLiteral("An error occurred"));
+    const CloudAnswer::ErrorBody body(error);
+    const QString message = body.messageInTextForm().value_or(QStringLiteral("An error occurred"));
     switch (*status) {
     case 400: {
         const QString mismatch = QStringLiteral("Passwords do not match");
@@ -65,7 +45,7 @@ QString messageFor(const ApiError& error)
     case 401:
         return QStringLiteral("Invalid email or password");
     case 403:
-        return bodyErrorCode(error.data()) == QStringLiteral("DEVICE_LIMIT_REACHED")
+        return body.errorCode() == QStringLiteral("DEVICE_LIMIT_REACHED")
             ? QStringLiteral("Device limit reached. Please remove a device.")
             : message;
     case 409:
@@ -80,14 +60,15 @@ QString messageFor(const ApiError& error)
 // The reset-password refusal, with its two token codes.
 QString resetRefusalMessage(const ApiError& error)
 {
-    const std::optional<QString> code = bodyErrorCode(error.data());
+    const CloudAnswer::ErrorBody body(error);
+    const std::optional<QString> code = body.errorCode();
     if (code == QStringLiteral("TOKEN_EXPIRED")) {
         return QStringLiteral("Reset token has expired. Please request a new password reset link.");
     }
     if (code == QStringLiteral("TOKEN_USED")) {
         return QStringLiteral("This reset link has already been used. Please request a new password reset link.");
     }
-    return bodyMessage(error.data()).value_or(QStringLiteral("Invalid or expired reset token"));
+    return body.messageInTextForm().value_or(QStringLiteral("Invalid or expired reset token"));
 }
 
 AuthState errorState(const std::exception& error)

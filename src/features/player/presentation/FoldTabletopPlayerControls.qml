@@ -14,6 +14,7 @@ Rectangle {
     property string title
     property bool hasPreviousEpisode: false
     property bool hasNextEpisode: false
+    readonly property playerChromeSizes sizes: TavrinPlayerChrome.sizes(TavrinLayoutMetrics.current)
 
     signal backRequested
     signal videoSettingsRequested
@@ -21,28 +22,28 @@ Rectangle {
     signal nextEpisodeRequested
 
     color: TavrinPlayerChrome.videoGround
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + deck.sizes.foldMarginTop + deck.sizes.foldMarginBottom
 
     ColumnLayout {
         id: column
 
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 8
-        anchors.bottomMargin: 12
+        anchors.leftMargin: deck.sizes.foldMarginH
+        anchors.rightMargin: deck.sizes.foldMarginH
+        anchors.topMargin: deck.sizes.foldMarginTop
+        anchors.bottomMargin: deck.sizes.foldMarginBottom
         spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: deck.sizes.foldRowSpacing
 
             TavrinControlIconButton {
                 icon: "arrow_back"
                 mirrorIcon: true
                 tooltip: Messages.tr.text("cancel")
-                size: 40
-                iconSize: 22
+                size: deck.sizes.foldButtonSize
+                iconSize: deck.sizes.foldButtonIconSize
                 onActivated: deck.backRequested()
             }
 
@@ -54,15 +55,15 @@ Rectangle {
                 maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
                 color: TavrinPlayerChrome.glyph
-                font.pixelSize: 16
+                font.pixelSize: deck.sizes.foldTitleSize
                 font.weight: Font.Bold
             }
 
             TavrinControlIconButton {
                 icon: "tune"
                 tooltip: Messages.tr.text("playerVideoSettings")
-                size: 40
-                iconSize: 22
+                size: deck.sizes.foldButtonSize
+                iconSize: deck.sizes.foldButtonIconSize
                 onActivated: deck.videoSettingsRequested()
             }
         }
@@ -71,7 +72,7 @@ Rectangle {
             id: seek
 
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: deck.sizes.foldSeekGap
             from: 0
             to: Math.max(1, deck.transport.duration)
             value: deck.transport.position
@@ -83,24 +84,24 @@ Rectangle {
 
         TavrinPlaybackTimeIndicator {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 4
+            Layout.topMargin: deck.sizes.foldTimeGap
             transport: deck.transport
             compact: true
         }
 
         TavrinSystemTransportDock {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
-            horizontalPadding: 16
-            verticalPadding: 10
+            Layout.topMargin: deck.sizes.foldDockGap
+            horizontalPadding: deck.sizes.foldDockPaddingH
+            verticalPadding: deck.sizes.foldDockPaddingV
 
             TavrinControlIconButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: deck.hasPreviousEpisode
                 icon: "skip_previous"
                 tooltip: Messages.tr.text("previousEpisode")
-                size: 44
-                iconSize: 26
+                size: deck.sizes.foldEpisodeSize
+                iconSize: deck.sizes.foldTransportIconSize
                 onActivated: deck.previousEpisodeRequested()
             }
 
@@ -109,8 +110,8 @@ Rectangle {
                 transport: deck.transport
                 forward: false
                 seconds: 30
-                size: 48
-                iconSize: 26
+                size: deck.sizes.foldSkipSize
+                iconSize: deck.sizes.foldTransportIconSize
             }
 
             TavrinSkipButton {
@@ -118,15 +119,15 @@ Rectangle {
                 transport: deck.transport
                 forward: false
                 seconds: 10
-                size: 48
-                iconSize: 26
+                size: deck.sizes.foldSkipSize
+                iconSize: deck.sizes.foldTransportIconSize
             }
 
             TavrinPlayPauseButton {
                 objectName: "foldPlayPauseButton"
                 anchors.verticalCenter: parent.verticalCenter
                 transport: deck.transport
-                requestedSize: 64
+                requestedSize: deck.sizes.foldPlayPauseSize
             }
 
             TavrinSkipButton {
@@ -134,8 +135,8 @@ Rectangle {
                 transport: deck.transport
                 forward: true
                 seconds: 10
-                size: 48
-                iconSize: 26
+                size: deck.sizes.foldSkipSize
+                iconSize: deck.sizes.foldTransportIconSize
             }
 
             TavrinSkipButton {
@@ -143,8 +144,8 @@ Rectangle {
                 transport: deck.transport
                 forward: true
                 seconds: 30
-                size: 48
-                iconSize: 26
+                size: deck.sizes.foldSkipSize
+                iconSize: deck.sizes.foldTransportIconSize
             }
 
             TavrinControlIconButton {
@@ -152,8 +153,8 @@ Rectangle {
                 visible: deck.hasNextEpisode
                 icon: "skip_next"
                 tooltip: Messages.tr.text("nextEpisode")
-                size: 44
-                iconSize: 26
+                size: deck.sizes.foldEpisodeSize
+                iconSize: deck.sizes.foldTransportIconSize
                 onActivated: deck.nextEpisodeRequested()
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/tavrin_layout_metrics.h"
+#include "features/player/presentation/player_chrome_sizes.h"
 
 #include <QColor>
 #include <QObject>
@@ -43,6 +44,15 @@ public:
     Q_INVOKABLE static bool touchControls(const TavrinLayoutMetrics& metrics)
     {
         return !metrics.tv && metrics.tier == TavrinLayoutMetrics::Tier::Compact;
+    }
+
+    // The sizes of the controls in that layout.
+    Q_INVOKABLE static PlayerChromeSizes sizes(const TavrinLayoutMetrics& metrics)
+    {
+        if (metrics.tv) {
+            return PlayerChromeSizes::tv();
+        }
+        return touchControls(metrics) ? PlayerChromeSizes::touch() : PlayerChromeSizes::pointer();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_error.h"
 #include "core/api/api_url.h"
+#include "core/api/cloud_answer.h"
 #include "core/utils/address_redaction.h"
 #include "features/playlists/data/playlist_reply_format_error.h"
 #include "features/playlists/data/playlists_exception.h"
@@ -42,17 +43,7 @@ QString playlistPath(const QString& id, const QString& action = {})
 
 PlaylistsException PlaylistsRepository::mapApiError(const ApiError& error)
 {
-    std::optional<QString> code;
-    QString message = QStringLiteral("Request failed");
-    if (error.data().isObject()) {
-        const QJsonObject body = error.data().toObject();
-        if (const QJsonValue value = body.value(QStringLiteral("errorCode")); value.isString()) {
-            code = value.toString();
-        }
-        if (const QJsonValue value = body.value(QStringLiteral("message")); value.isString()) {
-            message = value.toString();
-        }
-    }
+    const CloudAnswer::ErrorBody body(error);
     if (error.statusCode() == 404) {
         const QString path = error.path();
         if (path == playlistsPath || path.endsWith(playlistsPath)) {
@@ -67,7 +58,7 @@ PlaylistsException PlaylistsRepository::mapApiError(const ApiError& error)
     if (error.kind() == ApiError::Kind::ConnectionError) {
         return PlaylistsException(QStringLiteral("No internet connection"), QStringLiteral("CONNECTION_ERROR"));
     }
-    return PlaylistsException(message, code);
+    return PlaylistsException(body.message().value_or(QStringLiteral("Request failed")), body.errorCode());
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_url.h"
+#include "core/api/cloud_answer.h"
 #include "features/profiles/data/profiles_exception.h"
 
 #include <QJsonArray>
@@ -14,13 +15,6 @@ const QString profileNotFound = QStringLiteral("Profile not found");
 QString profilePath(const QString& profileId, const QString& suffix = {})
 {
     return profilesPath + QLatin1Char('/') + encodePathSegment(profileId) + suffix;
-}
-
-// The error body's "message" when it is a text.
-std::optional<QString> bodyText(const ApiError& error, const QString& member)
-{
-    const QJsonValue value = error.data().toObject().value(member);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
 // The exception of a failed profile request.
@@ -37,12 +31,13 @@ ProfilesException exceptionFor(const ApiError& error)
         }
         return ProfilesException(QStringLiteral("An unexpected error occurred"), QStringLiteral("UNKNOWN"));
     }
-    const QString message = bodyText(error, QStringLiteral("message")).value_or(QStringLiteral("An error occurred"));
+    const CloudAnswer::ErrorBody body(error);
+    const QString message = body.message().value_or(QStringLiteral("An error occurred"));
     switch (*status) {
     case 401:
         return ProfilesException(QStringLiteral("Unauthorized"), QStringLiteral("UNAUTHORIZED"));
     case 403:
-        return ProfilesException(message, bodyText(error, QStringLiteral("errorCode")));
+        return ProfilesException(message, body.errorCode());
     case 404:
         return ProfilesException(QStringLiteral("Not found"), QStringLiteral("NOT_FOUND"));
     case 422:
@@ -122,7 +117,7 @@ QCoro::Task<> ProfilesRepository::deleteProfile(QString profileId)
         }
         if (error.statusCode() == 400) {
             throw ProfilesException(
-                bodyText(error, QStringLiteral("message")).value_or(QStringLiteral("Cannot delete profile")));
+                CloudAnswer::ErrorBody(error).message().value_or(QStringLiteral("Cannot delete profile")));
         }
         throw exceptionFor(error);
     }
