@@ -42,6 +42,5 @@ tavrin_qml(
     presentation/PlaylistCatalogSummaryView.qml
     presentation/CatalogAutoRefreshDialog.qml
     presentation/PlaylistFormScreen.qml
-    presentation/PlaylistFormField.qml
     presentation/PlaylistSourceTypeSelector.qml
 )
