@@ -1,5 +1,6 @@
 #include "core/l10n/app_localizations.h"
 
+#include "core/l10n/bidi_isolation.h"
 #include "core/l10n/messages.h"
 
 #include <QQmlEngine>
@@ -17,6 +18,12 @@ QString languageCodeOf(const QLocale& locale)
 QString decimal(qint64 value)
 {
     return QString::number(value);
+}
+
+// A name, title or address from outside, ready to be placed in a text of `l10n`.
+QString outside(const AppLocalizations& l10n, const QString& text)
+{
+    return isolatedOutsideText(text, l10n.locale().textDirection() == Qt::RightToLeft);
 }
 
 struct Rule {
@@ -109,12 +116,13 @@ QString AppLocalizations::withDayUnit(const QString& key, qint64 days) const
 
 QString AppLocalizations::appUpdateBody(const QString& current, const QString& latest) const
 {
-    return filled(QStringLiteral("appUpdateBody"), {{"{current}", current}, {"{latest}", latest}});
+    return filled(QStringLiteral("appUpdateBody"),
+        {{"{current}", outside(*this, current)}, {"{latest}", outside(*this, latest)}});
 }
 
 QString AppLocalizations::appUpdateUpToDate(const QString& version) const
 {
-    return filled(QStringLiteral("appUpdateUpToDate"), {{"{version}", version}});
+    return filled(QStringLiteral("appUpdateUpToDate"), {{"{version}", outside(*this, version)}});
 }
 
 QString AppLocalizations::error(const QString& message) const
@@ -179,7 +187,7 @@ QString AppLocalizations::seekIntervalSeconds(qint64 seconds) const
 
 QString AppLocalizations::sectionIsEmpty(const QString& name) const
 {
-    return filled(QStringLiteral("sectionIsEmpty"), {{"{name}", name}});
+    return filled(QStringLiteral("sectionIsEmpty"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::ratedLine(const QString& rating) const
@@ -189,17 +197,17 @@ QString AppLocalizations::ratedLine(const QString& rating) const
 
 QString AppLocalizations::castLine(const QString& names) const
 {
-    return filled(QStringLiteral("castLine"), {{"{names}", names}});
+    return filled(QStringLiteral("castLine"), {{"{names}", outside(*this, names)}});
 }
 
 QString AppLocalizations::directorLine(const QString& name) const
 {
-    return filled(QStringLiteral("directorLine"), {{"{name}", name}});
+    return filled(QStringLiteral("directorLine"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::passwordResetSentTo(const QString& email) const
 {
-    return filled(QStringLiteral("passwordResetSentTo"), {{"{email}", email}});
+    return filled(QStringLiteral("passwordResetSentTo"), {{"{email}", outside(*this, email)}});
 }
 
 QString AppLocalizations::dateDmy(qint64 d, qint64 m, qint64 y) const
@@ -229,7 +237,7 @@ QString AppLocalizations::removableInDays(qint64 days) const
 
 QString AppLocalizations::removeDeviceMessage(const QString& name) const
 {
-    return filled(QStringLiteral("removeDeviceMessage"), {{"{name}", name}});
+    return filled(QStringLiteral("removeDeviceMessage"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::deviceLockedBody(qint64 days) const
@@ -240,7 +248,7 @@ QString AppLocalizations::deviceLockedBody(qint64 days) const
 QString AppLocalizations::episodeRowTitle(qint64 season, qint64 episode, const QString& title) const
 {
     return filled(QStringLiteral("episodeRowTitle"),
-        {{"{season}", decimal(season)}, {"{episode}", decimal(episode)}, {"{title}", title}});
+        {{"{season}", decimal(season)}, {"{episode}", decimal(episode)}, {"{title}", outside(*this, title)}});
 }
 
 QString AppLocalizations::seasonCount(qint64 n) const
@@ -250,17 +258,17 @@ QString AppLocalizations::seasonCount(qint64 n) const
 
 QString AppLocalizations::playlistProbeSnack(const QString& name, const QString& detail) const
 {
-    return filled(QStringLiteral("playlistProbeSnack"), {{"{name}", name}, {"{detail}", detail}});
+    return filled(QStringLiteral("playlistProbeSnack"), {{"{name}", outside(*this, name)}, {"{detail}", detail}});
 }
 
 QString AppLocalizations::deletePlaylistTitle(const QString& name) const
 {
-    return filled(QStringLiteral("deletePlaylistTitle"), {{"{name}", name}});
+    return filled(QStringLiteral("deletePlaylistTitle"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::switchedToPlaylist(const QString& name) const
 {
-    return filled(QStringLiteral("switchedTo"), {{"{name}", name}});
+    return filled(QStringLiteral("switchedTo"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::playlistArSnackOn(const QString& detail) const
@@ -270,17 +278,17 @@ QString AppLocalizations::playlistArSnackOn(const QString& detail) const
 
 QString AppLocalizations::profileRemoved(const QString& name) const
 {
-    return filled(QStringLiteral("profileRemoved"), {{"{name}", name}});
+    return filled(QStringLiteral("profileRemoved"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::deleteProfileTitle(const QString& name) const
 {
-    return filled(QStringLiteral("deleteProfileTitle"), {{"{name}", name}});
+    return filled(QStringLiteral("deleteProfileTitle"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::enterPinFor(const QString& name) const
 {
-    return filled(QStringLiteral("enterPinFor"), {{"{name}", name}});
+    return filled(QStringLiteral("enterPinFor"), {{"{name}", outside(*this, name)}});
 }
 
 QString AppLocalizations::loadingContentCounter(qint64 seconds) const
@@ -290,7 +298,7 @@ QString AppLocalizations::loadingContentCounter(qint64 seconds) const
 
 QString AppLocalizations::searchNoResults(const QString& query) const
 {
-    return filled(QStringLiteral("searchNoResults"), {{"{query}", query}});
+    return filled(QStringLiteral("searchNoResults"), {{"{query}", outside(*this, query)}});
 }
 
 QString AppLocalizations::seasonEpisodeLine(qint64 season, qint64 episode) const

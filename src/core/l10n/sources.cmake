@@ -1,5 +1,6 @@
 tavrin_sources(
     app_localizations.h app_localizations.cpp
+    bidi_isolation.h bidi_isolation.cpp
     l10n_logging.h l10n_logging.cpp
     localizer.h localizer.cpp
     message_table.h message_table.cpp

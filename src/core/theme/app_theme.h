@@ -87,6 +87,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(double inputRadius MEMBER m_inputRadius CONSTANT)
     Q_PROPERTY(double inputPaddingH MEMBER m_inputPaddingH CONSTANT)
     Q_PROPERTY(double inputPaddingV MEMBER m_inputPaddingV CONSTANT)
+    // A text field's box, fixed so that no script's line height moves what is below it.
+    Q_PROPERTY(double inputHeight MEMBER m_inputHeight CONSTANT)
+    Q_PROPERTY(double tvInputHeight MEMBER m_tvInputHeight CONSTANT)
     Q_PROPERTY(QColor inputBorderColor MEMBER m_inputBorderColor CONSTANT)
     Q_PROPERTY(double inputBorderWidth MEMBER m_inputBorderWidth CONSTANT)
     Q_PROPERTY(QColor inputFocusedBorderColor MEMBER m_inputFocusedBorderColor CONSTANT)
@@ -258,6 +261,8 @@ private:
     double m_inputRadius = 10;
     double m_inputPaddingH = 16;
     double m_inputPaddingV = 12;
+    double m_inputHeight = 52;
+    double m_tvInputHeight = 60;
     QColor m_inputBorderColor = AppPalette::color(AppPalette::outline);
     double m_inputBorderWidth = 1;
     QColor m_inputFocusedBorderColor = AppPalette::color(AppPalette::gold);

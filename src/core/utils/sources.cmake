@@ -14,6 +14,7 @@ tavrin_sources(
     poster_display_url.h poster_display_url.cpp
     stream_proxy_url.h stream_proxy_url.cpp
     address_redaction.h address_redaction.cpp
+    typed_text.h typed_text.cpp
     tv_approve_qr_url.h tv_approve_qr_url.cpp
     playlist_image_bytes_cache.h playlist_image_bytes_cache.cpp
 )

@@ -3,12 +3,14 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrin
 
-// One outlined text field of a form, bound to a page controller's `FormField`: the
-// label above, an optional icon in front, the field's error line under it. A secret
-// field never echoes what is typed; with `revealable` an eye button shows it on demand.
-// With `clearable` a cross empties the field while it holds text. Enter raises
-// `accepted` (the form's "next" or "done"); in the TV layout Up and Down move on to the
-// nearest control, as the remote's arrows do everywhere else.
+// The one text input of the kit: an outlined field, bound to a page controller's
+// `FormField`, the label above, an optional icon in front, the error line under it. A
+// field without a model holds its own `text` (a dialog's PIN). A secret field never
+// echoes what is typed; with `revealable` an eye button shows it on demand. With
+// `clearable` a cross empties the field while it holds text. Enter raises `accepted`
+// (the form's "next" or "done"); in the TV layout Up and Down move on to the nearest
+// control, as the remote's arrows do everywhere else. The box keeps one height whatever
+// script it holds, and its text starts on the reading side of the page, empty or not.
 FocusScope {
     id: field
 
@@ -20,11 +22,14 @@ FocusScope {
     property bool revealable: field.secret
     property bool clearable: false
     property bool large: TvMode.isTv
-    property int maximumLength: 32767
+    property int maximumLength: field.model ? field.model.maximumLength : 32767
     property int inputMethodHints: Qt.ImhNone
+    property int horizontalAlignment: TextInput.AlignLeft
+    property string errorText: field.model ? field.model.error : ""
     property bool revealed: false
+    property alias text: input.text
     readonly property alias input: input
-    readonly property bool hasError: field.model !== null && field.model.error.length > 0
+    readonly property bool hasError: field.errorText.length > 0
 
     signal accepted
 
@@ -50,7 +55,7 @@ FocusScope {
 
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: field.large ? 60 : 52
+            implicitHeight: field.large ? AppTheme.tvInputHeight : AppTheme.inputHeight
             radius: AppTheme.inputRadius
             color: AppTheme.inputFillColor
             border.color: field.hasError ? AppTheme.inputErrorBorderColor : input.activeFocus ? AppTheme.inputFocusedBorderColor : AppTheme.inputBorderColor
@@ -74,6 +79,7 @@ FocusScope {
 
                     objectName: field.objectName + "Input"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     focus: true
                     text: field.model ? field.model.text : ""
                     placeholderText: field.hint
@@ -86,8 +92,14 @@ FocusScope {
                     passwordCharacter: "•"
                     maximumLength: field.maximumLength
                     inputMethodHints: field.inputMethodHints | (field.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
+                    // Set, not left to the text: an empty field would otherwise put its
+                    // cursor on the left in a right-to-left page too. Mirroring turns it.
+                    horizontalAlignment: field.horizontalAlignment
+                    verticalAlignment: TextInput.AlignVCenter
                     leftPadding: 0
                     rightPadding: 0
+                    topPadding: 0
+                    bottomPadding: 0
                     background: null
                     onTextEdited: {
                         if (field.model)
@@ -105,7 +117,10 @@ FocusScope {
                     visible: field.clearable && input.length > 0
                     glyph: "close"
                     onClicked: {
-                        field.model.text = "";
+                        if (field.model)
+                            field.model.text = "";
+                        else
+                            input.clear();
                         input.forceActiveFocus();
                     }
                 }
@@ -123,7 +138,7 @@ FocusScope {
             objectName: field.objectName + "Error"
             visible: field.hasError
             Layout.fillWidth: true
-            text: field.model ? field.model.error : ""
+            text: field.errorText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.inputErrorBorderColor

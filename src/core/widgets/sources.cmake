@@ -57,7 +57,6 @@ tavrin_qml(
     TavrinGlowBackground.qml
     TavrinHubCard.qml
     TavrinHubHeader.qml
-    TavrinInputField.qml
     TavrinMenu.qml
     TavrinMenuItem.qml
     TavrinPrimaryButton.qml

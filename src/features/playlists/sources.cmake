@@ -43,6 +43,5 @@ tavrin_qml(
     presentation/PlaylistCatalogSummaryView.qml
     presentation/CatalogAutoRefreshDialog.qml
     presentation/PlaylistFormScreen.qml
-    presentation/PlaylistFormField.qml
     presentation/PlaylistSourceTypeSelector.qml
 )

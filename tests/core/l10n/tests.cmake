@@ -3,3 +3,4 @@ tavrin_add_test(NAME core.l10n.app_localizations SOURCES tst_app_localizations.c
 tavrin_add_test(NAME core.l10n.message_resolvers SOURCES tst_message_resolvers.cpp)
 tavrin_add_test(NAME core.l10n.messages_qml SOURCES tst_messages_qml.cpp LABELS qml LIBRARIES Qt6::Quick)
 tavrin_add_test(NAME core.l10n.qml_message_keys SOURCES tst_qml_message_keys.cpp ENVIRONMENT "TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}/src")
+tavrin_add_test(NAME core.l10n.bidi_isolation SOURCES tst_bidi_isolation.cpp)

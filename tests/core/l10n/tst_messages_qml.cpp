@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(changes.size(), 1);
         QCOMPARE(messages->revision(), revision + 1);
         QCOMPARE(item->property("title").toString(), QStringLiteral("تسجيل الخروج"));
-        QCOMPARE(item->property("prompt").toString(), QStringLiteral("أدخل الرمز لـ Sam"));
+        // The name keeps its own direction inside the Arabic sentence.
+        QCOMPARE(item->property("prompt").toString(), QStringLiteral("أدخل الرمز لـ \u2068Sam\u2069"));
         QCOMPARE(item->property("failure").toString(), QStringLiteral("الملف الشخصي غير موجود"));
         QCOMPARE(item->property("arabic").toBool(), true);
         // C++ code beside a view reads the view's language.

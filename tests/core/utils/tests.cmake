@@ -3,3 +3,4 @@ tavrin_add_test(NAME core.utils.content_metadata SOURCES tst_content_metadata.cp
 tavrin_add_test(NAME core.utils.stream_proxy_url SOURCES tst_stream_proxy_url.cpp)
 tavrin_add_test(NAME core.utils.playlist_image_bytes_cache SOURCES tst_playlist_image_bytes_cache.cpp)
 tavrin_add_test(NAME core.utils.address_redaction SOURCES tst_address_redaction.cpp)
+tavrin_add_test(NAME core.utils.typed_text SOURCES tst_typed_text.cpp)

@@ -341,6 +341,33 @@ private slots:
         QCOMPARE(confirmation.calls, 1);
     }
 
+    // Arabic script sits higher and deeper than Latin: a field holding it keeps the
+    // height of one holding Latin, so nothing below moves. In a mirrored page an empty
+    // field's cursor waits on the right, where right-to-left typing starts.
+    void textFieldKeepsItsHeightAndStartsOnTheReadingSide()
+    {
+        QmlWindowFixture fixture;
+        QVERIFY(fixture.load(window({800, 600}, R"(
+            Column {
+                width: 400
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                TavrinTextField { objectName: "latin"; width: parent.width; label: "Name"; text: "Home" }
+                TavrinTextField { objectName: "arabic"; width: parent.width; label: "Name"; text: "القائمة الرئيسية" }
+                TavrinTextField { objectName: "empty"; width: parent.width; label: "Name"; focus: true }
+            }
+        )")));
+        QQuickItem* latin = fixture.item("latin");
+        QQuickItem* arabic = fixture.item("arabic");
+        QQuickItem* empty = fixture.item("emptyInput");
+        QVERIFY(latin && arabic && empty);
+        QTRY_VERIFY(empty->hasActiveFocus());
+        QCOMPARE(arabic->height(), latin->height());
+        QCOMPARE(fixture.item("arabicInput")->height(), fixture.item("latinInput")->height());
+        const QRectF cursor = empty->property("cursorRectangle").toRectF();
+        QVERIFY2(cursor.x() > empty->width() / 2, qPrintable(QString::number(cursor.x())));
+    }
+
     void errorScreenNamesTheError()
     {
         QmlWindowFixture fixture;

@@ -52,6 +52,11 @@ private slots:
                                               << "pleaseEnterValidEmail";
         QTest::newRow("upper case passes") << "VIEWER@EXAMPLE.COM"
                                            << "";
+        QTest::newRow("NUL inside") << QStringLiteral("viewer@exa\u0000mple.com") << "pleaseEnterValidEmail";
+        const QString domain = QStringLiteral("@example.com");
+        QTest::newRow("256 characters") << QString(256 - domain.size(), 'v') + domain << "";
+        QTest::newRow("257 characters") << QString(257 - domain.size(), 'v') + domain << "entryTooLong";
+        QTest::newRow("5000 characters") << QString(5000, 'v') + domain << "entryTooLong";
     }
     void email()
     {
@@ -113,6 +118,20 @@ private slots:
         QTest::newRow("reset: Arabic-Indic digit only") << "reset"
                                                         << "Abcdefg\u0661"
                                                         << "passwordNumberRequired";
+        QTest::newRow("sign-in: line feed") << "signIn"
+                                            << "secret\nX-Injected: 1"
+                                            << "textHasControlCharacters";
+        QTest::newRow("registration: escape") << "register"
+                                              << "secret\u001b[31m"
+                                              << "textHasControlCharacters";
+        QTest::newRow("reset: NUL") << "reset" << QStringLiteral("Abcdefg1\u0000") << "textHasControlCharacters";
+        QTest::newRow("registration: line separator") << "register"
+                                                      << "secret12\u2028"
+                                                      << "textHasControlCharacters";
+        QTest::newRow("sign-in: 256 characters") << "signIn" << QString(256, 'p') << "";
+        QTest::newRow("sign-in: 257 characters") << "signIn" << QString(257, 'p') << "entryTooLong";
+        QTest::newRow("reset: 5000 characters") << "reset"
+                                                << "Abcdefg1" + QString(4992, 'p') << "entryTooLong";
     }
     void passwords()
     {

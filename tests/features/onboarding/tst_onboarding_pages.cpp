@@ -107,6 +107,15 @@ private slots:
         QTest::newRow("no scheme") << "Home"
                                    << "panel.example"
                                    << "" << en().mustStartWithHttp();
+        QTest::newRow("header smuggled into the address") << "Home"
+                                                          << "http://a\r\nX-Injected: 1"
+                                                          << "" << en().textHasControlCharacters();
+        QTest::newRow("no host") << "Home"
+                                 << "http:///etc/passwd"
+                                 << "" << en().addressNeedsHost();
+        QTest::newRow("name with escape and NUL")
+            << QStringLiteral("Ho\u001bme\u0000") << "https://panel.example" << en().textHasControlCharacters() << "";
+        QTest::newRow("name of 101") << QString(101, 'n') << "https://panel.example" << en().nameTooLong() << "";
     }
     void playlistFormRules()
     {

@@ -2,6 +2,7 @@
 // router: refusals, the exact requests of a save and a test, and editing without ever
 // seeing a stored credential.
 
+#include "core/widgets/forms/form_field.h"
 #include "features/playlists/presentation/playlist_form_controller.h"
 #include "playlist_pages_fixture.h"
 
@@ -28,9 +29,9 @@ struct FormFixture : PlaylistPagesFixture {
 
     void fill(const QString& name, PlaylistSourceType type, const QString& url)
     {
-        form->setName(name);
+        form->name()->setText(name);
         form->setSourceType(type);
-        form->setServerUrl(url);
+        form->serverUrl()->setText(url);
     }
 
     bool closed() const { return router.location() == QStringLiteral("/settings/playlists"); }
@@ -107,11 +108,11 @@ private slots:
         f.cloud.clearRequests();
         auto& form = f.open();
         f.fill(name, PlaylistSourceType::M3u, url);
-        form.setEpgUrl(epg);
+        form.epgUrl()->setText(epg);
         form.submit();
-        QTEST(form.nameError(), "nameError");
-        QTEST(form.serverUrlError(), "urlError");
-        QTEST(form.epgUrlError(), "epgError");
+        QTEST(form.name()->error(), "nameError");
+        QTEST(form.serverUrl()->error(), "urlError");
+        QTEST(form.epgUrl()->error(), "epgError");
         QVERIFY(!form.saving());
         QVERIFY(f.cloud.requests().isEmpty());
         QVERIFY(!f.closed());
@@ -143,12 +144,12 @@ private slots:
         f.load({});
         auto& form = f.open();
         // Credentials typed while Xtream was selected stay out of the other kinds' bodies.
-        form.setUsername(" viewer ");
-        form.setPassword(" secret");
+        form.username()->setText(" viewer ");
+        form.password()->setText(" secret");
         f.fill("  Home ", type, " http://panel.example ");
-        form.setEpgUrl(" http://panel.example/epg.xml ");
-        form.setFetchUserAgent("   ");
-        form.setFetchReferer(" http://panel.example/ ");
+        form.epgUrl()->setText(" http://panel.example/epg.xml ");
+        form.fetchUserAgent()->setText("   ");
+        form.fetchReferer()->setText(" http://panel.example/ ");
         QCOMPARE(form.showsCredentials(), type == PlaylistSourceType::Xtream);
         QCOMPARE(form.urlLabel(), type == PlaylistSourceType::Xtream ? "Server URL" : "Playlist URL");
         form.submit();
@@ -164,22 +165,22 @@ private slots:
         f.load({storedXtream(), PlaylistsCloud::record("p2", "m3u", true)});
         auto& form = f.open("p1");
         QVERIFY(form.editing());
-        QCOMPARE(form.name(), QStringLiteral("Home"));
-        QCOMPARE(form.serverUrl(), QStringLiteral("http://panel.example:8080"));
-        QCOMPARE(form.epgUrl(), QStringLiteral("http://panel.example/epg.xml"));
-        QCOMPARE(form.fetchUserAgent(), QStringLiteral("VLC/3.0"));
-        QCOMPARE(form.fetchReferer(), QString());
+        QCOMPARE(form.name()->text(), QStringLiteral("Home"));
+        QCOMPARE(form.serverUrl()->text(), QStringLiteral("http://panel.example:8080"));
+        QCOMPARE(form.epgUrl()->text(), QStringLiteral("http://panel.example/epg.xml"));
+        QCOMPARE(form.fetchUserAgent()->text(), QStringLiteral("VLC/3.0"));
+        QCOMPARE(form.fetchReferer()->text(), QString());
         QVERIFY(!form.makeActive());
-        QCOMPARE(form.username(), QString());
-        QCOMPARE(form.password(), QString());
+        QCOMPARE(form.username()->text(), QString());
+        QCOMPARE(form.password()->text(), QString());
         QVERIFY(form.keepsStoredUsername() && form.keepsStoredPassword());
 
         // A later state of the holder leaves what the viewer typed alone.
-        form.setName("Renamed");
+        form.name()->setText("Renamed");
         tavrin::test::await(f.cubit.loadAsync(true));
-        QCOMPARE(form.name(), QStringLiteral("Renamed"));
+        QCOMPARE(form.name()->text(), QStringLiteral("Renamed"));
 
-        form.setEpgUrl("  ");
+        form.epgUrl()->setText("  ");
         form.submit();
         QTRY_VERIFY(f.closed());
         QCOMPARE(f.lastBody("PATCH", "/playlists/p1"),
@@ -212,7 +213,7 @@ private slots:
         f.load({PlaylistsCloud::record("p1", "m3u", true)});
         auto& form = f.open("p1");
         QVERIFY(form.makeActive());
-        form.setServerUrl("https://list.example/a.m3u");
+        form.serverUrl()->setText("https://list.example/a.m3u");
         form.setMakeActive(false);
         form.submit();
         QTRY_VERIFY(f.closed());
@@ -237,12 +238,12 @@ private slots:
         FormFixture f;
         f.load({storedXtream(), PlaylistsCloud::record("p2", "m3u", true)});
         auto& form = f.open("p1");
-        form.setName("Typed");
+        form.name()->setText("Typed");
         f.playlists.playlists.removeAt(0);
         tavrin::test::await(f.cubit.loadAsync(true));
         QVERIFY(!form.editing());
         QVERIFY(!form.keepsStoredPassword());
-        QCOMPARE(form.name(), QStringLiteral("Typed"));
+        QCOMPARE(form.name()->text(), QStringLiteral("Typed"));
         form.submit();
         QTRY_VERIFY(f.closed());
         QCOMPARE(f.requests("POST", "/playlists"), 1);
@@ -260,7 +261,7 @@ private slots:
         form.submit();
         QTRY_VERIFY(!form.saving());
         QCOMPARE(f.prompts.texts(), QStringList{"Playlist limit reached"});
-        QCOMPARE(form.name(), QStringLiteral("Home"));
+        QCOMPARE(form.name()->text(), QStringLiteral("Home"));
         QVERIFY(!f.closed());
     }
 
@@ -282,15 +283,15 @@ private slots:
         QCOMPARE(f.prompts.notices.last().tone, NoticeTone::Success);
 
         // Only one credential: refused before anything is sent.
-        form.setUsername("viewer");
+        form.username()->setText("viewer");
         form.testConnection();
         QVERIFY(!form.testing());
         QCOMPARE(f.prompts.notices.last().text,
             QStringLiteral("For Xtream, enter username and password, or leave "
                            "both blank when editing to test what is already saved."));
 
-        form.setUsername(" viewer ");
-        form.setPassword(" secret");
+        form.username()->setText(" viewer ");
+        form.password()->setText(" secret");
         form.testConnection();
         QTRY_VERIFY(!form.testing());
         QCOMPARE(f.lastBody("POST", "/playlists/test"),
@@ -312,14 +313,46 @@ private slots:
         QVERIFY(f.cloud.requests().isEmpty());
     }
 
+    // What a field refuses never reaches the cloud: a save shows it under its field, a
+    // connection test as a notice.
+    void aLineBreakInASentFieldIsNeverSent_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("User-Agent") << "fetchUserAgent";
+        QTest::newRow("Referer") << "fetchReferer";
+        QTest::newRow("user name") << "username";
+        QTest::newRow("guide") << "epgUrl";
+    }
+    void aLineBreakInASentFieldIsNeverSent()
+    {
+        QFETCH(QString, field);
+        FormFixture f;
+        f.load({});
+        f.cloud.clearRequests();
+        auto& form = f.open();
+        f.fill("Home", PlaylistSourceType::Xtream, "http://panel.example");
+        form.username()->setText("viewer");
+        form.password()->setText("secret");
+        auto* typed = form.property(qPrintable(field)).value<FormField*>();
+        QVERIFY(typed);
+        typed->setText("http://panel.example/\r\nX-Injected: 1");
+        const QString refusal = QStringLiteral("Remove line breaks and control characters");
+        form.testConnection();
+        QCOMPARE(f.prompts.texts(), QStringList{refusal});
+        form.submit();
+        QCOMPARE(typed->error(), refusal);
+        QVERIFY(!form.saving() && !form.testing());
+        QVERIFY(f.cloud.requests().isEmpty());
+    }
+
     void fetchHeadersAreCutAtTheirLimits()
     {
         FormFixture f;
         auto& form = f.open();
-        form.setFetchUserAgent(QString(513, 'a'));
-        form.setFetchReferer(QString(2049, 'r'));
-        QCOMPARE(form.fetchUserAgent().size(), 512);
-        QCOMPARE(form.fetchReferer().size(), 2048);
+        form.fetchUserAgent()->setText(QString(513, 'a'));
+        form.fetchReferer()->setText(QString(2049, 'r'));
+        QCOMPARE(form.fetchUserAgent()->text().size(), 512);
+        QCOMPARE(form.fetchReferer()->text().size(), 2048);
     }
 };
 

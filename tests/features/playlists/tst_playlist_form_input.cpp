@@ -3,6 +3,7 @@
 
 #include "features/playlists/domain/playlist_form_input.h"
 
+#include <QHash>
 #include <QTest>
 
 class TestPlaylistFormInput : public QObject {
@@ -48,15 +49,66 @@ private slots:
         QTest::newRow("guide, https") << "guide"
                                       << "https://guide.example/epg.xml"
                                       << "";
+        QTest::newRow("name with NUL") << "name" << QStringLiteral("Ho\u0000me") << "textHasControlCharacters";
+        QTest::newRow("name with escape") << "name"
+                                          << "Home\x1b[2J"
+                                          << "textHasControlCharacters";
+        QTest::newRow("name with a line break") << "name"
+                                                << "Home\nOther"
+                                                << "textHasControlCharacters";
+        // Shown isolated wherever it is placed in a sentence.
+        QTest::newRow("name with a right-to-left override") << "name" << QStringLiteral("\u202eHome") << "";
+        QTest::newRow("url, header smuggled in") << "url"
+                                                 << "http://a\r\nX-Injected: 1"
+                                                 << "textHasControlCharacters";
+        QTest::newRow("url, scheme alone") << "url"
+                                           << "http://"
+                                           << "addressNeedsHost";
+        QTest::newRow("url, path without host") << "url"
+                                                << "http:///etc/passwd"
+                                                << "addressNeedsHost";
+        QTest::newRow("url, blank inside") << "url"
+                                           << "http://panel.example/a b.m3u"
+                                           << "addressHasSpaces";
+        QTest::newRow("url, 2049 characters") << "url"
+                                              << "http://panel.example/" + QString(2028, 'a') << "addressTooLong";
+        QTest::newRow("guide, scheme alone") << "guide"
+                                             << "https://"
+                                             << "addressNeedsHost";
+        QTest::newRow("user name of 256") << "credential" << QString(256, 'u') << "";
+        QTest::newRow("user name of 5000") << "credential" << QString(5000, 'u') << "entryTooLong";
+        QTest::newRow("password with a line feed") << "credential"
+                                                   << "secret\n"
+                                                   << "textHasControlCharacters";
+        QTest::newRow("User-Agent") << "userAgent"
+                                    << "VLC/3.0.18 LibVLC/3.0.18"
+                                    << "";
+        QTest::newRow("User-Agent with CR/LF") << "userAgent"
+                                               << "VLC\r\nX-Injected: 1"
+                                               << "textHasControlCharacters";
+        QTest::newRow("referer, blank") << "referer"
+                                        << " "
+                                        << "";
+        QTest::newRow("referer, panel address") << "referer"
+                                                << "http://panel.example/"
+                                                << "";
+        QTest::newRow("referer, no host") << "referer"
+                                          << "panel.example"
+                                          << "addressNeedsHost";
+        QTest::newRow("referer with CR/LF") << "referer"
+                                            << "http://panel.example/\r\nX-Injected: 1"
+                                            << "textHasControlCharacters";
     }
     void fieldRules()
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, refusal);
-        const std::optional<QString> refused = field == "name" ? PlaylistFormInput::nameError(text)
-            : field == "url"                                   ? PlaylistFormInput::urlError(text)
-                                                               : PlaylistFormInput::optionalUrlError(text);
+        using Rule = std::optional<QString> (*)(const QString&);
+        const QHash<QString, Rule> rules{{"name", &PlaylistFormInput::nameError}, {"url", &PlaylistFormInput::urlError},
+            {"guide", &PlaylistFormInput::optionalUrlError}, {"credential", &PlaylistFormInput::credentialError},
+            {"userAgent", &PlaylistFormInput::userAgentError}, {"referer", &PlaylistFormInput::refererError}};
+        const std::optional<QString> refused = rules.value(field)(text);
         QCOMPARE(refused.value_or(QString()), refusal);
     }
 

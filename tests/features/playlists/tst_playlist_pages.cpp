@@ -135,7 +135,7 @@ struct PagesWindow : PlaylistPagesFixture {
     void click(QQuickItem* item) { tavrin::test::clickCentre(window(), item); }
     void type(const QString& field, const QString& text)
     {
-        QQuickItem* input = one(field + "FieldInput");
+        QQuickItem* input = one(field + "Input");
         QVERIFY2(input, qPrintable(field));
         // Scrolled into view first, where a viewer would click it.
         if (QQuickItem* scroller = one("playlistFormScroll")) {
@@ -231,10 +231,10 @@ private slots:
         f.click(f.row("p1"));
         QTRY_COMPARE(f.router.location(), QStringLiteral("/settings/playlists/p1"));
         QTRY_VERIFY(f.one("playlistFormScreen"));
-        QTRY_COMPARE(f.text("nameEntryFieldInput"), QStringLiteral("Home"));
-        QCOMPARE(f.text("urlEntryFieldInput"), QStringLiteral("http://panel.example:8080"));
-        QCOMPARE(f.text("passwordEntryFieldInput"), QString());
-        QCOMPARE(f.one("passwordEntryFieldInput")->property("placeholderText").toString(),
+        QTRY_COMPARE(f.text("nameEntryInput"), QStringLiteral("Home"));
+        QCOMPARE(f.text("urlEntryInput"), QStringLiteral("http://panel.example:8080"));
+        QCOMPARE(f.text("passwordEntryInput"), QString());
+        QCOMPARE(f.one("passwordEntryInput")->property("placeholderText").toString(),
             QStringLiteral("•••••••• (leave blank to keep)"));
         QCOMPARE(f.text("playlistFormTitle"), QStringLiteral("Edit playlist"));
         f.router.pop();
@@ -345,8 +345,8 @@ private slots:
 
         QVERIFY(f.tabTo(f.one("saveButton")));
         QTest::keyClick(f.window(), Qt::Key_Return);
-        QTRY_COMPARE(f.text("nameEntryFieldError"), QStringLiteral("Please name this playlist"));
-        QCOMPARE(f.text("urlEntryFieldError"), QStringLiteral("Please enter a URL"));
+        QTRY_COMPARE(f.text("nameEntryError"), QStringLiteral("Please name this playlist"));
+        QCOMPARE(f.text("urlEntryError"), QStringLiteral("Please enter a URL"));
         QCOMPARE(f.requests("POST", "/playlists"), 0);
 
         f.type("nameEntry", " Films ");
@@ -359,8 +359,8 @@ private slots:
         f.type("epgEntry", "https://guide.example/epg.xml");
         QVERIFY(f.tabTo(f.one("saveButton")));
         QTest::keyClick(f.window(), Qt::Key_Return);
-        QTRY_COMPARE(f.text("urlEntryFieldError"), QStringLiteral("Must start with http:// or https://"));
-        QVERIFY(!f.one("nameEntryFieldError"));
+        QTRY_COMPARE(f.text("urlEntryError"), QStringLiteral("Must start with http:// or https://"));
+        QVERIFY(!f.one("nameEntryError"));
 
         f.type("urlEntry", "https://list.example/a.m3u ");
         // Save by keyboard this time.

@@ -1,12 +1,15 @@
 // The playlist pages in the three layouts and both languages, written as PNGs under
 // <build>/screenshots for people to look at: the list with every kind of catalogue
-// summary, the empty page, the edit form and the auto-refresh dialog.
+// summary, the empty page, the edit form, the add form refusing what was typed and the
+// auto-refresh dialog.
 
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/widgets/dialog_service.h"
+#include "core/widgets/forms/form_field.h"
 #include "core/widgets/notice_service.h"
 #include "core/widgets/window_prompts.h"
+#include "features/playlists/presentation/playlist_form_controller.h"
 #include "features/playlists/presentation/widgets/catalog_auto_refresh_picker.h"
 #include "playlist_pages_fixture.h"
 #include "support/gallery_window.h"
@@ -52,7 +55,8 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<GalleryTier>("tier");
         QTest::addColumn<QString>("language");
-        for (const char* page : {"playlists", "playlists-empty", "playlist-form", "playlists-auto-refresh"}) {
+        for (const char* page :
+            {"playlists", "playlists-empty", "playlist-form", "playlist-form-refused", "playlists-auto-refresh"}) {
             for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
                 for (const char* language : {"en", "ar"}) {
                     const QString name = QStringLiteral("%1-%2-%3").arg(page, GalleryWindow::nameOf(tier), language);
@@ -85,6 +89,9 @@ private slots:
         if (page == QLatin1String("playlist-form")) {
             f.router.push("/settings/playlists/p1");
         }
+        if (page == QLatin1String("playlist-form-refused")) {
+            f.router.push("/settings/playlists/new");
+        }
 
         GalleryWindow gallery;
         QVERIFY(gallery.load(tier, language, kRouterBody));
@@ -100,6 +107,18 @@ private slots:
             QVERIFY(picker);
             picker->show();
             QTRY_VERIFY(gallery.fixture().item("autoRefreshTitle"));
+        }
+        if (page == QLatin1String("playlist-form-refused")) {
+            // An Arabic name beside Latin ones, and the address messages under their fields.
+            QQuickItem* screen = gallery.fixture().item("playlistFormScreen");
+            QVERIFY(screen);
+            auto* form = screen->findChild<PlaylistFormController*>();
+            QVERIFY(form);
+            form->name()->setText(QStringLiteral("قائمة المنزل"));
+            form->serverUrl()->setText(QStringLiteral("http://"));
+            form->epgUrl()->setText(QStringLiteral("ftp://guide.example/epg.xml"));
+            form->submit();
+            QTRY_VERIFY(gallery.fixture().item("urlEntryError"));
         }
         QVERIFY(!gallery.capture(page).isEmpty());
 

@@ -87,6 +87,15 @@ private slots:
         QTest::newRow("fifty-one characters") << fiftyOneLetters() << false << ""
                                               << "profileNameMaxLength"
                                               << "";
+        QTest::newRow("name with a line break") << "Da\nna" << false << ""
+                                                << "textHasControlCharacters"
+                                                << "";
+        QTest::newRow("name with NUL") << QStringLiteral("Dana\u0000") << false << ""
+                                       << "textHasControlCharacters"
+                                       << "";
+        QTest::newRow("name with escape") << "Dana\x1b" << false << ""
+                                          << "textHasControlCharacters"
+                                          << "";
         QTest::newRow("PIN off: whatever was typed is not checked") << "Dana" << false << "12"
                                                                     << ""
                                                                     << "";

@@ -2,10 +2,11 @@
 
 void FormField::setText(const QString& text)
 {
-    if (text == m_text) {
+    const QString kept = text.left(m_maximumLength);
+    if (kept == m_text) {
         return;
     }
-    m_text = text;
+    m_text = kept;
     emit textChanged();
 }
 

@@ -17,13 +17,25 @@ class FormField : public QObject {
     QML_UNCREATABLE("Owned by a page controller")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The field takes no character past this many; a longer text is cut to it.
+    Q_PROPERTY(int maximumLength READ maximumLength CONSTANT)
 
 public:
-    using QObject::QObject;
+    // A text input's own limit.
+    static constexpr int unlimited = 32767;
+
+    explicit FormField(QObject* parent = nullptr)
+        : FormField(unlimited, parent)
+    { }
+    FormField(int maximumLength, QObject* parent)
+        : QObject(parent)
+        , m_maximumLength(maximumLength)
+    { }
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     const QString& error() const { return m_error; }
+    int maximumLength() const { return m_maximumLength; }
 
     // Shows `problem` under the field (none clears it); answers whether the text passed.
     bool check(const std::optional<QString>& problem);
@@ -39,6 +51,7 @@ signals:
     void errorChanged();
 
 private:
+    int m_maximumLength;
     QString m_text;
     QString m_error;
 };

@@ -7,7 +7,8 @@ class AppLocalizations;
 
 // The checks the sign-in, registration and password pages run on submit. Each
 // answers the text to show under its field in the language of `l10n`, or none when
-// the text passes. Texts are checked exactly as typed: nothing is trimmed here.
+// the text passes. Texts are checked exactly as typed: nothing is trimmed here. Every
+// text is first refused with a control character or over 256 characters.
 class AuthFormRules {
 public:
     // Required, and the whole text an e-mail address (blanks around it included fail).

@@ -63,6 +63,8 @@ QCoro::Task<> ServerUrlEntryController::createPlaylist()
     const bool formPasses = FormField::checkAll({
         {m_name, OnboardingFormRules::playlistName(m_name->text(), l10n)},
         {m_url, OnboardingFormRules::playlistUrl(m_url->text(), l10n)},
+        {m_username, OnboardingFormRules::credential(m_username->text(), l10n)},
+        {m_password, OnboardingFormRules::credential(m_password->text(), l10n)},
     });
     if (!formPasses || m_submitting) {
         co_return;

@@ -1,5 +1,6 @@
 #include "features/playlists/domain/playlist_form_input.h"
 
+#include "core/utils/typed_text.h"
 #include "features/playlists/data/playlist.h"
 
 namespace {
@@ -18,6 +19,9 @@ std::optional<QString> PlaylistFormInput::nameError(const QString& name)
     if (trimmed.isEmpty()) {
         return QStringLiteral("playlistNameRequired");
     }
+    if (TypedText::hasControlCharacter(name)) {
+        return QStringLiteral("textHasControlCharacters");
+    }
     if (trimmed.size() > nameMaxLength) {
         return QStringLiteral("nameTooLong");
     }
@@ -33,7 +37,7 @@ std::optional<QString> PlaylistFormInput::urlError(const QString& url)
     if (!trimmed.startsWith(QLatin1String("http://")) && !trimmed.startsWith(QLatin1String("https://"))) {
         return QStringLiteral("urlMustStartWithHttp");
     }
-    return std::nullopt;
+    return TypedText::addressProblem(url);
 }
 
 std::optional<QString> PlaylistFormInput::optionalUrlError(const QString& url)
@@ -41,9 +45,40 @@ std::optional<QString> PlaylistFormInput::optionalUrlError(const QString& url)
     return url.trimmed().isEmpty() ? std::nullopt : urlError(url);
 }
 
+std::optional<QString> PlaylistFormInput::credentialError(const QString& text)
+{
+    return TypedText::entryProblem(text);
+}
+
+std::optional<QString> PlaylistFormInput::userAgentError(const QString& text)
+{
+    if (TypedText::hasControlCharacter(text)) {
+        return QStringLiteral("textHasControlCharacters");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PlaylistFormInput::refererError(const QString& text)
+{
+    return text.trimmed().isEmpty() ? std::nullopt : TypedText::addressProblem(text);
+}
+
+std::optional<QString> PlaylistFormInput::sentFieldsError() const
+{
+    const bool xtream = sourceType == PlaylistSourceType::Xtream;
+    for (const auto& problem :
+        {urlError(serverUrl), optionalUrlError(epgUrl), userAgentError(fetchUserAgent), refererError(fetchReferer),
+            xtream ? credentialError(username) : std::nullopt, xtream ? credentialError(password) : std::nullopt}) {
+        if (problem) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
 bool PlaylistFormInput::isValid() const
 {
-    return !nameError(name) && !urlError(serverUrl) && !optionalUrlError(epgUrl);
+    return !nameError(name) && !sentFieldsError();
 }
 
 PlaylistFormInput PlaylistFormInput::prefilledFrom(const Playlist& playlist)

@@ -12,7 +12,7 @@ struct Playlist;
 
 // What the viewer typed into the playlist form, and the rules over it: which field
 // is refused (as a message key), and the requests the cloud receives for a save or a
-// connection test. Field validation runs only when the viewer saves.
+// connection test. Field validation runs only when the viewer saves or tests.
 struct PlaylistFormInput {
     static constexpr int nameMaxLength = 100;
     static constexpr int userAgentMaxLength = 512;
@@ -35,6 +35,15 @@ struct PlaylistFormInput {
     static std::optional<QString> urlError(const QString& url);
     // A blank guide address is fine; any other must pass the address rule.
     static std::optional<QString> optionalUrlError(const QString& url);
+    // A user name or password: at most 256 characters, no control character.
+    static std::optional<QString> credentialError(const QString& text);
+    // The User-Agent is sent on as a request header: a control character would split it.
+    static std::optional<QString> userAgentError(const QString& text);
+    // A blank Referer is fine; any other must be an address with a host, of any scheme.
+    static std::optional<QString> refererError(const QString& text);
+    // The first refusal among the fields a save or a connection test sends on besides
+    // the name (the address first; the credentials only for Xtream), or none.
+    std::optional<QString> sentFieldsError() const;
 
     bool isValid() const;
 

@@ -11,7 +11,6 @@ RoutePage {
     readonly property bool tv: TvMode.isTv
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
     readonly property string title: form.editing ? Messages.tr.text("editPlaylist") : Messages.tr.text("addPlaylist")
-    readonly property real fieldFontSize: page.tv ? AppTheme.inputTextStyle.size + 4 : AppTheme.inputTextStyle.size
 
     objectName: "playlistFormScreen"
 
@@ -84,18 +83,15 @@ RoutePage {
                     font.weight: page.tv ? Font.ExtraBold : AppTypography.titleLarge.weight
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: nameField
 
                     objectName: "nameEntry"
                     width: parent.width
                     focus: true
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("playlistNameLabel")
                     hint: Messages.tr.text("playlistNameHint")
-                    text: form.name
-                    errorText: form.nameError
-                    onEdited: value => form.name = value
+                    model: form.name
                     onAccepted: page.focusAfter(nameField)
                 }
 
@@ -106,64 +102,55 @@ RoutePage {
                     onChosen: sourceType => form.sourceType = sourceType
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: urlField
 
                     objectName: "urlEntry"
                     width: parent.width
-                    fontSize: page.fieldFontSize
                     label: form.urlLabel
                     hint: "https://…"
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: form.serverUrl
-                    errorText: form.serverUrlError
-                    onEdited: value => form.serverUrl = value
+                    model: form.serverUrl
                     onAccepted: page.focusAfter(urlField)
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: usernameField
 
                     objectName: "usernameEntry"
                     width: parent.width
                     visible: form.showsCredentials
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("username")
                     hint: form.keepsStoredUsername ? Messages.tr.text("leaveBlankKeepCurrent") : ""
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: form.username
-                    onEdited: value => form.username = value
+                    model: form.username
                     onAccepted: page.focusAfter(usernameField)
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: passwordField
 
                     objectName: "passwordEntry"
                     width: parent.width
                     visible: form.showsCredentials
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("password")
                     hint: form.keepsStoredPassword ? Messages.tr.text("passwordLeaveBlankKeep") : ""
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-                    text: form.password
-                    onEdited: value => form.password = value
+                    secret: true
+                    revealable: false
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    model: form.password
                     onAccepted: page.focusAfter(passwordField)
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: epgField
 
                     objectName: "epgEntry"
                     width: parent.width
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("epgUrlOptional")
                     hint: "https://…/epg.xml"
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: form.epgUrl
-                    errorText: form.epgUrlError
-                    onEdited: value => form.epgUrl = value
+                    model: form.epgUrl
                     onAccepted: page.focusAfter(epgField)
                 }
 
@@ -192,30 +179,24 @@ RoutePage {
                     }
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     id: userAgentField
 
                     objectName: "userAgentEntry"
                     width: parent.width
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("userAgentOptional")
-                    maximumLength: form.userAgentMaxLength
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: form.fetchUserAgent
-                    onEdited: value => form.fetchUserAgent = value
+                    model: form.fetchUserAgent
                     onAccepted: page.focusAfter(userAgentField)
                 }
 
-                PlaylistFormField {
+                TavrinTextField {
                     objectName: "refererEntry"
                     width: parent.width
-                    fontSize: page.fieldFontSize
                     label: Messages.tr.text("refererOptional")
                     hint: Messages.tr.text("refererHint")
-                    maximumLength: form.refererMaxLength
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    text: form.fetchReferer
-                    onEdited: value => form.fetchReferer = value
+                    model: form.fetchReferer
                 }
 
                 AdaptiveSettingsSwitchRow {

@@ -4,6 +4,7 @@
 #include "core/l10n/view_language.h"
 #include "core/router/app_router.h"
 #include "core/utils/detached_task.h"
+#include "core/widgets/forms/form_field.h"
 #include "features/playlists/playlists_logging.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_failure_text.h"
@@ -19,6 +20,13 @@ PlaylistFormController::PlaylistFormController(PlaylistPageServices services, QO
     : QObject(parent)
     , m_services(services)
     , m_sourceTypes(new PlaylistSourceTypesModel(this))
+    , m_name(new FormField(this))
+    , m_serverUrl(new FormField(this))
+    , m_username(new FormField(this))
+    , m_password(new FormField(this))
+    , m_epgUrl(new FormField(this))
+    , m_fetchUserAgent(new FormField(PlaylistFormInput::userAgentMaxLength, this))
+    , m_fetchReferer(new FormField(PlaylistFormInput::refererMaxLength, this))
 {
     if (m_services.playlists) {
         connect(m_services.playlists, &PlaylistsCubit::stateChanged, this, &PlaylistFormController::followHolder);
@@ -32,7 +40,9 @@ void PlaylistFormController::componentComplete()
     followViewLanguage(this, [this] {
         m_sourceTypes->retranslate();
         emit inputChanged();
-        emit errorsChanged();
+        if (m_problemsShown) {
+            showProblems();
+        }
     });
 }
 
@@ -61,68 +71,56 @@ void PlaylistFormController::followHolder()
     if (m_editing && !m_prefilled) {
         // Once only: later states of the holder never overwrite what the viewer typed.
         m_prefilled = true;
-        m_input = PlaylistFormInput::prefilledFrom(*m_editing);
-        emit inputChanged();
+        fill(PlaylistFormInput::prefilledFrom(*m_editing));
     }
     if (changed) {
         emit editingChanged();
     }
 }
 
-void PlaylistFormController::setInput(const std::function<void(PlaylistFormInput&)>& edit)
+PlaylistFormInput PlaylistFormController::input() const
 {
-    PlaylistFormInput next = m_input;
-    edit(next);
-    if (next != m_input) {
-        m_input = std::move(next);
-        emit inputChanged();
-    }
+    PlaylistFormInput input;
+    input.name = m_name->text();
+    input.sourceType = m_sourceType;
+    input.serverUrl = m_serverUrl->text();
+    input.username = m_username->text();
+    input.password = m_password->text();
+    input.epgUrl = m_epgUrl->text();
+    input.fetchUserAgent = m_fetchUserAgent->text();
+    input.fetchReferer = m_fetchReferer->text();
+    input.makeActive = m_makeActive;
+    return input;
 }
 
-void PlaylistFormController::setName(const QString& text)
+void PlaylistFormController::fill(const PlaylistFormInput& input)
 {
-    setInput([&](PlaylistFormInput& input) { input.name = text; });
+    m_name->setText(input.name);
+    m_serverUrl->setText(input.serverUrl);
+    m_username->setText(input.username);
+    m_password->setText(input.password);
+    m_epgUrl->setText(input.epgUrl);
+    m_fetchUserAgent->setText(input.fetchUserAgent);
+    m_fetchReferer->setText(input.fetchReferer);
+    m_sourceType = input.sourceType;
+    m_makeActive = input.makeActive;
+    emit inputChanged();
 }
 
 void PlaylistFormController::setSourceType(PlaylistSourceType type)
 {
-    setInput([&](PlaylistFormInput& input) { input.sourceType = type; });
-}
-
-void PlaylistFormController::setServerUrl(const QString& text)
-{
-    setInput([&](PlaylistFormInput& input) { input.serverUrl = text; });
-}
-
-void PlaylistFormController::setUsername(const QString& text)
-{
-    setInput([&](PlaylistFormInput& input) { input.username = text; });
-}
-
-void PlaylistFormController::setPassword(const QString& text)
-{
-    setInput([&](PlaylistFormInput& input) { input.password = text; });
-}
-
-void PlaylistFormController::setEpgUrl(const QString& text)
-{
-    setInput([&](PlaylistFormInput& input) { input.epgUrl = text; });
-}
-
-void PlaylistFormController::setFetchUserAgent(const QString& text)
-{
-    setInput(
-        [&](PlaylistFormInput& input) { input.fetchUserAgent = text.left(PlaylistFormInput::userAgentMaxLength); });
-}
-
-void PlaylistFormController::setFetchReferer(const QString& text)
-{
-    setInput([&](PlaylistFormInput& input) { input.fetchReferer = text.left(PlaylistFormInput::refererMaxLength); });
+    if (type != m_sourceType) {
+        m_sourceType = type;
+        emit inputChanged();
+    }
 }
 
 void PlaylistFormController::setMakeActive(bool on)
 {
-    setInput([&](PlaylistFormInput& input) { input.makeActive = on; });
+    if (on != m_makeActive) {
+        m_makeActive = on;
+        emit inputChanged();
+    }
 }
 
 QString PlaylistFormController::urlLabel() const
@@ -131,9 +129,22 @@ QString PlaylistFormController::urlLabel() const
     return showsCredentials() ? l10n.serverUrlLabel() : l10n.playlistUrlLabel();
 }
 
-QString PlaylistFormController::errorText(const std::optional<QString>& key) const
+bool PlaylistFormController::showProblems()
 {
-    return key ? AppLocalizations::of(this).text(*key) : QString();
+    const AppLocalizations l10n = AppLocalizations::of(this);
+    const auto text
+        = [&l10n](const std::optional<QString>& key) { return key ? std::optional(l10n.text(*key)) : std::nullopt; };
+    const bool xtream = showsCredentials();
+    m_problemsShown = true;
+    return FormField::checkAll({
+        {m_name, text(PlaylistFormInput::nameError(m_name->text()))},
+        {m_serverUrl, text(PlaylistFormInput::urlError(m_serverUrl->text()))},
+        {m_username, xtream ? text(PlaylistFormInput::credentialError(m_username->text())) : std::nullopt},
+        {m_password, xtream ? text(PlaylistFormInput::credentialError(m_password->text())) : std::nullopt},
+        {m_epgUrl, text(PlaylistFormInput::optionalUrlError(m_epgUrl->text()))},
+        {m_fetchUserAgent, text(PlaylistFormInput::userAgentError(m_fetchUserAgent->text()))},
+        {m_fetchReferer, text(PlaylistFormInput::refererError(m_fetchReferer->text()))},
+    });
 }
 
 void PlaylistFormController::setSaving(bool on)
@@ -157,11 +168,7 @@ void PlaylistFormController::submit()
     if (busy() || !m_services.playlists) {
         return;
     }
-    m_nameError = PlaylistFormInput::nameError(m_input.name);
-    m_serverUrlError = PlaylistFormInput::urlError(m_input.serverUrl);
-    m_epgUrlError = PlaylistFormInput::optionalUrlError(m_input.epgUrl);
-    emit errorsChanged();
-    if (!m_input.isValid()) {
+    if (!showProblems()) {
         return;
     }
     setSaving(true);
@@ -172,7 +179,7 @@ QCoro::Task<> PlaylistFormController::runSubmit()
 {
     const auto ticket = m_guard.supersede();
     const PlaylistPageServices services = m_services;
-    const PlaylistFormInput input = m_input;
+    const PlaylistFormInput input = this->input();
     const std::optional<Playlist> editing = m_editing;
     try {
         if (!editing) {
@@ -206,11 +213,13 @@ void PlaylistFormController::testConnection()
         return;
     }
     const AppLocalizations l10n = AppLocalizations::of(this);
-    if (const auto refusal = PlaylistFormInput::urlError(m_input.serverUrl)) {
+    const PlaylistFormInput typed = input();
+    // Nothing the fields refuse reaches the cloud, not even for a test.
+    if (const auto refusal = typed.sentFieldsError()) {
         m_services.notify(l10n.text(*refusal));
         return;
     }
-    if (!m_input.canTest(editing())) {
+    if (!typed.canTest(editing())) {
         m_services.notify(l10n.xtreamTestCredsBody());
         return;
     }
@@ -222,9 +231,10 @@ QCoro::Task<> PlaylistFormController::runTest()
 {
     const auto ticket = m_guard.supersede();
     const PlaylistPageServices services = m_services;
-    const bool savedCredentials = m_input.testsSavedCredentials(editing());
+    const PlaylistFormInput typed = input();
+    const bool savedCredentials = typed.testsSavedCredentials(editing());
     const QString id = m_editing ? m_editing->id : QString();
-    const TestPlaylistConnectionRequest request = m_input.testRequest();
+    const TestPlaylistConnectionRequest request = typed.testRequest();
     std::optional<PlaylistConnectionTestResult> result;
     std::exception_ptr failure;
     try {

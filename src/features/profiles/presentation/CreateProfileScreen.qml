@@ -48,7 +48,7 @@ FocusScope {
             if (screen.tv)
                 backChip.forceActiveFocus();
             else
-                nameField.field.forceActiveFocus();
+                nameField.input.forceActiveFocus();
         }
     }
 
@@ -187,17 +187,15 @@ FocusScope {
                 text: Messages.tr.text("profileNameSection")
             }
 
-            TavrinInputField {
+            TavrinTextField {
                 id: nameField
 
                 objectName: "profileNameField"
                 width: parent.width
-                placeholderText: Messages.tr.text("enterProfileName")
-                fontSize: screen.tv ? 22 : AppTheme.inputTextStyle.size
-                text: profileForm.name.text
+                hint: Messages.tr.text("enterProfileName")
+                model: profileForm.name
                 errorText: profileForm.name.error.length > 0 ? Messages.tr.text(profileForm.name.error) : ""
-                onTextChanged: profileForm.name.text = nameField.text
-                onAccepted: nameField.field.focus = false
+                onAccepted: nameField.input.focus = false
             }
 
             SectionTitle {
@@ -223,19 +221,19 @@ FocusScope {
                 onToggled: profileForm.pinProtection = !profileForm.pinProtection
             }
 
-            TavrinInputField {
+            TavrinTextField {
                 id: pinField
 
                 objectName: "profilePinField"
                 width: parent.width
                 visible: profileForm.pinProtection
-                placeholderText: Messages.tr.text("enterFourDigitPin")
-                echoMode: TextInput.Password
+                hint: Messages.tr.text("enterFourDigitPin")
+                secret: true
+                revealable: false
                 maximumLength: 4
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: profileForm.pin.text
+                model: profileForm.pin
                 errorText: profileForm.pin.error.length > 0 ? Messages.tr.text(profileForm.pin.error) : ""
-                onTextChanged: profileForm.pin.text = pinField.text
             }
 
             OptionPanel {

@@ -114,7 +114,7 @@ Popup {
                 font: AppTypography.bodyMedium.font
             }
 
-            TavrinInputField {
+            TavrinTextField {
                 id: pinField
 
                 objectName: "pinField"
@@ -122,9 +122,9 @@ Popup {
                 Layout.preferredWidth: 200
                 visible: !dialog.tv
                 horizontalAlignment: TextInput.AlignHCenter
-                placeholderText: "****"
-                echoMode: TextInput.Password
-                passwordCharacter: "•"
+                hint: "****"
+                secret: true
+                revealable: false
                 maximumLength: 4
                 inputMethodHints: Qt.ImhDigitsOnly
                 errorText: dialog.cards.prompt.hasError ? Messages.tr.format("resolveProfileError", [dialog.cards.prompt.errorMessage]) : ""

@@ -2,6 +2,7 @@
 
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/typed_text.h"
 #include "core/widgets/forms/form_field.h"
 #include "features/profiles/data/profiles_repository.h"
 #include "features/profiles/presentation/avatar_choice_model.h"
@@ -39,6 +40,9 @@ std::optional<QString> CreateProfileForm::checkName(const QString& name)
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
         return QStringLiteral("profileNameRequired");
+    }
+    if (TypedText::hasControlCharacter(name)) {
+        return QStringLiteral("textHasControlCharacters");
     }
     if (trimmed.size() < minNameLength) {
         return QStringLiteral("profileNameMinLength");

@@ -40,7 +40,7 @@ public:
     explicit CreateProfileForm(QObject* parent = nullptr);
     explicit CreateProfileForm(ProfilesRepository& repository, QObject* parent = nullptr);
 
-    // The key of the first rule the name breaks, after trimming.
+    // The key of the first rule the name breaks, after trimming; no control character.
     static std::optional<QString> checkName(const QString& name);
     // The key of the first rule the PIN breaks, as typed (never trimmed).
     static std::optional<QString> checkPin(const QString& pin);
