@@ -26,7 +26,6 @@ Window {
         anchors.fill: parent
         focus: true
         router: AppRouter
-        backHeld: ParentalPinDialogs.shown !== ParentalPinDialogs.None
 
         RouterView {
             anchors.fill: parent

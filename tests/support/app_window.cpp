@@ -20,20 +20,6 @@
 
 namespace tavrin::test {
 
-namespace {
-
-bool isShown(const QQuickItem* item)
-{
-    for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 AppWindow::AppWindow() = default;
 
 AppWindow::~AppWindow() = default;
@@ -83,7 +69,6 @@ bool AppWindow::start(QSize size, const QString& language, bool tv)
           "    LayoutMirroring.enabled: AppShellMetrics.rightToLeft\n"
           "    LayoutMirroring.childrenInherit: true\n"
           "    TvShell {\n        anchors.fill: parent\n        focus: true\n        router: AppRouter\n"
-          "        backHeld: ParentalPinDialogs.shown !== ParentalPinDialogs.None\n"
           "        RouterView {\n            anchors.fill: parent\n            focus: true\n        }\n    }\n"
           "    ConfirmDialogHost {}\n    ParentalPinDialogHost {}\n    NoticeHost {}\n}\n";
     if (!m_fixture.load(qml)) {
@@ -101,7 +86,7 @@ AppRouter& AppWindow::router() const
 QQuickItem* AppWindow::shown(const QString& objectName) const
 {
     for (QQuickItem* item : itemsNamed(window(), objectName)) {
-        if (isShown(item)) {
+        if (shownOnScreen(item)) {
             return item;
         }
     }

@@ -1,6 +1,7 @@
 #include "support/qml_window_fixture.h"
 
 #include "app/qml_engine_setup.h"
+#include "core/tv/spatial_navigator.h"
 #include "core/tv/tv_mode.h"
 #include "support/qml_text.h"
 
@@ -40,6 +41,46 @@ void clickCentre(QQuickWindow* window, QQuickItem* item)
     QVERIFY(QQuickTest::qWaitForPolish(window));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+namespace {
+
+QString describe(const QQuickItem* item)
+{
+    return item ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(item->metaObject()->className()), item->objectName())
+                : QStringLiteral("nothing");
+}
+
+} // namespace
+
+bool shownOnScreen(const QQuickItem* item)
+{
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString focusOffControl(QQuickWindow* window)
+{
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    const QQuickItem* control = focused;
+    while (control && !SpatialNavigator::isFocusCandidate(control)) {
+        control = control->parentItem();
+    }
+    if (!control) {
+        return QStringLiteral("the focus is on %1, which is no control").arg(describe(focused));
+    }
+    if (!shownOnScreen(control)) {
+        return QStringLiteral("the focused %1 is hidden").arg(describe(control));
+    }
+    const QRectF drawn = control->mapRectToScene(control->boundingRect());
+    if (!drawn.intersects(QRectF(QPointF(), window->size()))) {
+        return QStringLiteral("the focused %1 lies outside the window").arg(describe(control));
+    }
+    return {};
 }
 
 QmlWindowFixture::QmlWindowFixture()

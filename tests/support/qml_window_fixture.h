@@ -21,6 +21,19 @@ QList<QQuickItem*> itemsNamed(QQuickWindow* window, const QString& objectName);
 // lands outside and closes the sheet.
 void clickCentre(QQuickWindow* window, QQuickItem* item);
 
+// The item and every item around it are visible and not transparent.
+bool shownOnScreen(const QQuickItem* item);
+
+// Empty when the window's active focus is on a control a viewer can act on with the
+// remote (an enabled control shown inside the window: the page's, an open dialog's or
+// the tab bar's, or the field a control holds); else what holds it instead. TV view
+// tests check it after every dialog close and navigation, through
+// TAVRIN_VERIFY_FOCUS_ON_CONTROL, waiting as a viewer waits for the next frame.
+QString focusOffControl(QQuickWindow* window);
+
+#define TAVRIN_VERIFY_FOCUS_ON_CONTROL(window)                                                                         \
+    QTRY_VERIFY2(tavrin::test::focusOffControl(window).isEmpty(), qPrintable(tavrin::test::focusOffControl(window)))
+
 // A window made from QML text that imports `Tavrin`, shown offscreen and active, so
 // that real key and mouse events reach it. Items are found by objectName through the
 // visual tree (delegates of views and repeaters are not QObject children).

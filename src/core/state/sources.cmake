@@ -4,6 +4,7 @@ tavrin_sources(
     paged_keyed_list_model.h
     paging_list_model.cpp
     paging_list_model.h
+    prompt_queue.h
     qml_singleton_instance.h
     service_offer.h
     session_steps.h

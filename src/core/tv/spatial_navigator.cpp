@@ -1,5 +1,6 @@
 #include "core/tv/spatial_navigator.h"
 
+#include "core/tv/pending_layout.h"
 #include "core/tv/tv_focus_region.h"
 #include "core/tv/tv_remote_keys.h"
 
@@ -210,12 +211,37 @@ QQuickItem* SpatialNavigator::findTarget(QQuickItem* from, Direction direction)
     if (!from) {
         return nullptr;
     }
+    QQuickItem* region = regionOf(from);
+    // Rows that appeared since the last frame are measured where they will be drawn.
+    settlePendingLayout(region);
     std::vector<QQuickItem*> candidates;
-    collectCandidates(regionOf(from), from, candidates);
+    collectCandidates(region, from, candidates);
     if (!isFocusCandidate(from)) {
         return firstInDirection(candidates, direction);
     }
     return nearestInDirection(candidates, sceneRectOf(from), direction);
+}
+
+QQuickItem* SpatialNavigator::controlNearest(QQuickItem* inside, const QRectF& place)
+{
+    if (!inside) {
+        return nullptr;
+    }
+    QQuickItem* region = regionOf(inside);
+    settlePendingLayout(region);
+    std::vector<QQuickItem*> candidates;
+    collectCandidates(region, nullptr, candidates);
+    QQuickItem* nearest = nullptr;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (QQuickItem* candidate : candidates) {
+        const QPointF apart = sceneRectOf(candidate).center() - place.center();
+        const double distance = std::hypot(apart.x(), apart.y());
+        if (distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 bool SpatialNavigator::moveFocus(QQuickItem* from, Direction direction)

@@ -34,6 +34,9 @@ public:
     // it whole, never beyond the content's ends.
     static void ensureVisible(QQuickItem* item);
     static bool isFocusCandidate(const QQuickItem* item);
+    // The control of the region around `inside` whose middle lies nearest the middle of
+    // `place` (scene coordinates), or null when the region holds none.
+    static QQuickItem* controlNearest(QQuickItem* inside, const QRectF& place);
 
     // Moves for an arrow key pressed without modifiers; false for every other key.
     Q_INVOKABLE bool moveForKey(QQuickItem* from, int key, int modifiers);

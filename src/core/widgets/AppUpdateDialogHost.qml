@@ -12,38 +12,18 @@ Item {
 
     anchors.fill: parent
 
-    Popup {
+    TavrinDialogFrame {
         id: dialog
 
-        property bool tvLayout: false
-
         objectName: "appUpdateDialog"
-        anchors.centerIn: parent
-        width: Math.min(dialog.tvLayout ? 640 : 440, (parent ? parent.width : 440) - 48)
-        modal: true
-        focus: true
-        padding: 24
-        closePolicy: AppUpdatePrompt.required ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        requested: AppUpdatePrompt.open
+        dismissable: !AppUpdatePrompt.required
+        compactWidth: 440
+        tvWidth: 640
+        defaultControl: download
+        onDismissed: AppUpdatePrompt.dismiss()
 
-        function sync() {
-            if (AppUpdatePrompt.open) {
-                dialog.tvLayout = TvMode.isTv;
-                if (!dialog.visible)
-                    dialog.open();
-                download.forceActiveFocus();
-            } else if (dialog.visible) {
-                dialog.close();
-            }
-        }
-
-        onOpened: download.forceActiveFocus()
-        // Closed by Escape or a tap outside (never while the update is required).
-        onClosed: {
-            if (AppUpdatePrompt.open)
-                AppUpdatePrompt.dismiss();
-        }
-        Component.onCompleted: dialog.sync()
-
+        // The next queued update takes the place of the one closed.
         Connections {
             target: AppUpdatePrompt
 
@@ -52,90 +32,69 @@ Item {
             }
         }
 
-        background: Rectangle {
-            color: AppTheme.surface
-            radius: AppTheme.dialogRadius
-            border.width: 1
-            border.color: AppTheme.outline
-        }
+        ColumnLayout {
+            id: column
 
-        FocusScope {
-            implicitWidth: column.implicitWidth
-            implicitHeight: column.implicitHeight
-            width: parent ? parent.width : implicitWidth
-            focus: true
+            width: parent.width
+            spacing: 16
 
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
-                    AppUpdatePrompt.dismiss();
-                    event.accepted = true;
-                }
+            Text {
+                objectName: "appUpdateTitle"
+                Layout.fillWidth: true
+                text: Messages.tr.text(AppUpdatePrompt.required ? "appUpdateRequiredTitle" : "appUpdateAvailableTitle")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: AppTheme.cream
+                font: AppTypography.titleLarge.font
             }
 
-            ColumnLayout {
-                id: column
+            TavrinText {
+                objectName: "appUpdateBody"
+                Layout.fillWidth: true
+                text: AppUpdatePrompt.message.length > 0 ? AppUpdatePrompt.message : Messages.tr.format("appUpdateBody", [AppUpdatePrompt.currentVersion, AppUpdatePrompt.latestVersion])
+                wrapMode: Text.Wrap
+                color: AppTheme.mutedGold
+                font: AppTypography.bodyMedium.font
+            }
 
-                width: parent.width
-                spacing: 16
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Layout.topMargin: 8
+                spacing: 12
 
-                Text {
-                    objectName: "appUpdateTitle"
-                    Layout.fillWidth: true
-                    text: Messages.tr.text(AppUpdatePrompt.required ? "appUpdateRequiredTitle" : "appUpdateAvailableTitle")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: AppTheme.cream
-                    font: AppTypography.titleLarge.font
-                }
+                Item {
+                    visible: !AppUpdatePrompt.required
+                    implicitWidth: dialog.tvLayout ? tvLater.implicitWidth : later.implicitWidth
+                    implicitHeight: dialog.tvLayout ? tvLater.implicitHeight : later.implicitHeight
 
-                TavrinText {
-                    objectName: "appUpdateBody"
-                    Layout.fillWidth: true
-                    text: AppUpdatePrompt.message.length > 0 ? AppUpdatePrompt.message : Messages.tr.format("appUpdateBody", [AppUpdatePrompt.currentVersion, AppUpdatePrompt.latestVersion])
-                    wrapMode: Text.Wrap
-                    color: AppTheme.mutedGold
-                    font: AppTypography.bodyMedium.font
-                }
+                    TvDialogButton {
+                        id: tvLater
 
-                RowLayout {
-                    Layout.alignment: Qt.AlignRight
-                    Layout.topMargin: 8
-                    spacing: 12
-
-                    Item {
-                        visible: !AppUpdatePrompt.required
-                        implicitWidth: dialog.tvLayout ? tvLater.implicitWidth : later.implicitWidth
-                        implicitHeight: dialog.tvLayout ? tvLater.implicitHeight : later.implicitHeight
-
-                        TvDialogButton {
-                            id: tvLater
-
-                            objectName: "appUpdateLater"
-                            visible: dialog.tvLayout
-                            enabled: dialog.tvLayout && !AppUpdatePrompt.required
-                            label: Messages.tr.text("appUpdateLater")
-                            onActivated: AppUpdatePrompt.later()
-                        }
-
-                        TavrinTextButton {
-                            id: later
-
-                            objectName: "appUpdateLater"
-                            visible: !dialog.tvLayout
-                            enabled: !dialog.tvLayout && !AppUpdatePrompt.required
-                            text: Messages.tr.text("appUpdateLater")
-                            onClicked: AppUpdatePrompt.later()
-                        }
+                        objectName: "appUpdateLater"
+                        visible: dialog.tvLayout
+                        enabled: dialog.tvLayout && !AppUpdatePrompt.required
+                        label: Messages.tr.text("appUpdateLater")
+                        onActivated: AppUpdatePrompt.later()
                     }
 
-                    TavrinPrimaryButton {
-                        id: download
+                    TavrinTextButton {
+                        id: later
 
-                        objectName: "appUpdateDownload"
-                        label: Messages.tr.text("appUpdateDownload")
-                        icon: "download"
-                        onActivated: AppUpdatePrompt.download()
+                        objectName: "appUpdateLater"
+                        visible: !dialog.tvLayout
+                        enabled: !dialog.tvLayout && !AppUpdatePrompt.required
+                        text: Messages.tr.text("appUpdateLater")
+                        onClicked: AppUpdatePrompt.later()
                     }
+                }
+
+                TavrinPrimaryButton {
+                    id: download
+
+                    objectName: "appUpdateDownload"
+                    label: Messages.tr.text("appUpdateDownload")
+                    icon: "download"
+                    onActivated: AppUpdatePrompt.download()
                 }
             }
         }

@@ -6,19 +6,16 @@ import Tavrin
 // Shows the requests of the app's confirmation service (`Dialogs`) in front of the
 // window: large focusable buttons on TV, a standard alert dialog elsewhere. The confirm
 // button answers true, the cancel button false; Escape, Back or a tap outside dismiss
-// it (no answer). The layout is taken when the dialog opens.
-Popup {
+// it (no answer). Destructive questions start on Cancel, others on the confirm button.
+TavrinDialogFrame {
     id: host
 
-    property bool tvLayout: false
-
     objectName: "confirmDialog"
-    anchors.centerIn: parent
-    width: Math.min(host.tvLayout ? 640 : 420, (parent ? parent.width : 420) - 48)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    requested: Dialogs.open
+    compactWidth: 420
+    tvWidth: 640
+    defaultControl: Dialogs.destructive ? (host.tvLayout ? tvCancel : phoneCancel) : (host.tvLayout ? tvConfirm : phoneConfirm)
+    onDismissed: Dialogs.dismiss()
 
     function answer(value) {
         if (value === true)
@@ -29,40 +26,7 @@ Popup {
             Dialogs.dismiss();
     }
 
-    // Destructive questions start on Cancel, others on the confirm button.
-    function focusDefaultButton() {
-        if (Dialogs.destructive) {
-            if (host.tvLayout)
-                tvCancel.forceActiveFocus();
-            else
-                phoneCancel.forceActiveFocus();
-        } else if (host.tvLayout) {
-            tvConfirm.forceActiveFocus();
-        } else {
-            phoneConfirm.forceActiveFocus();
-        }
-    }
-
-    function sync() {
-        if (Dialogs.open) {
-            if (host.visible) {
-                host.focusDefaultButton();
-            } else {
-                host.tvLayout = TvMode.isTv;
-                host.open();
-            }
-        } else if (host.visible) {
-            host.close();
-        }
-    }
-
-    onOpened: host.focusDefaultButton()
-    onClosed: {
-        if (Dialogs.open)
-            host.answer(null);
-    }
-    Component.onCompleted: host.sync()
-
+    // The next queued question takes the place of the one answered.
     Connections {
         target: Dialogs
 
@@ -71,129 +35,108 @@ Popup {
         }
     }
 
-    background: Rectangle {
-        color: AppTheme.surface
-        radius: AppTheme.dialogRadius
-        border.width: 1
-        border.color: AppTheme.outline
-    }
+    ColumnLayout {
+        id: column
 
-    FocusScope {
-        implicitWidth: column.implicitWidth
-        implicitHeight: column.implicitHeight
-        width: parent ? parent.width : implicitWidth
-        focus: true
+        width: parent.width
+        spacing: 16
 
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
-                host.answer(null);
-                event.accepted = true;
-            }
+        Text {
+            objectName: "confirmDialogTitle"
+            Layout.fillWidth: true
+            text: Dialogs.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.cream
+            font: AppTypography.titleLarge.font
         }
 
-        ColumnLayout {
-            id: column
+        Text {
+            objectName: "confirmDialogMessage"
+            Layout.fillWidth: true
+            text: Dialogs.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.mutedGold
+            font: AppTypography.bodyMedium.font
+        }
 
-            width: parent.width
-            spacing: 16
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 8
+            spacing: 12
 
-            Text {
-                objectName: "confirmDialogTitle"
-                Layout.fillWidth: true
-                text: Dialogs.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: AppTheme.cream
-                font: AppTypography.titleLarge.font
-            }
+            // A notice with one button (OK) has no cancel label.
+            Item {
+                visible: Dialogs.cancelLabel.length > 0
+                implicitWidth: host.tvLayout ? tvCancel.implicitWidth : phoneCancel.implicitWidth
+                implicitHeight: host.tvLayout ? tvCancel.implicitHeight : phoneCancel.implicitHeight
 
-            Text {
-                objectName: "confirmDialogMessage"
-                Layout.fillWidth: true
-                text: Dialogs.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: AppTheme.mutedGold
-                font: AppTypography.bodyMedium.font
-            }
+                TvDialogButton {
+                    id: tvCancel
 
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 8
-                spacing: 12
-
-                // A notice with one button (OK) has no cancel label.
-                Item {
-                    visible: Dialogs.cancelLabel.length > 0
-                    implicitWidth: host.tvLayout ? tvCancel.implicitWidth : phoneCancel.implicitWidth
-                    implicitHeight: host.tvLayout ? tvCancel.implicitHeight : phoneCancel.implicitHeight
-
-                    TvDialogButton {
-                        id: tvCancel
-
-                        objectName: "dialogCancel"
-                        visible: host.tvLayout
-                        enabled: host.tvLayout
-                        label: Dialogs.cancelLabel
-                        onActivated: host.answer(false)
-                    }
-
-                    TavrinTextButton {
-                        id: phoneCancel
-
-                        objectName: "dialogCancel"
-                        visible: !host.tvLayout
-                        enabled: !host.tvLayout
-                        text: Dialogs.cancelLabel
-                        onClicked: host.answer(false)
-                    }
+                    objectName: "dialogCancel"
+                    visible: host.tvLayout
+                    enabled: host.tvLayout
+                    label: Dialogs.cancelLabel
+                    onActivated: host.answer(false)
                 }
 
-                Item {
-                    implicitWidth: host.tvLayout ? tvConfirm.implicitWidth : phoneConfirm.implicitWidth
-                    implicitHeight: host.tvLayout ? tvConfirm.implicitHeight : phoneConfirm.implicitHeight
+                TavrinTextButton {
+                    id: phoneCancel
 
-                    TvDialogButton {
-                        id: tvConfirm
+                    objectName: "dialogCancel"
+                    visible: !host.tvLayout
+                    enabled: !host.tvLayout
+                    text: Dialogs.cancelLabel
+                    onClicked: host.answer(false)
+                }
+            }
 
-                        objectName: "dialogConfirm"
-                        visible: host.tvLayout
-                        enabled: host.tvLayout
-                        label: Dialogs.confirmLabel
-                        destructive: Dialogs.destructive
-                        onActivated: host.answer(true)
+            Item {
+                implicitWidth: host.tvLayout ? tvConfirm.implicitWidth : phoneConfirm.implicitWidth
+                implicitHeight: host.tvLayout ? tvConfirm.implicitHeight : phoneConfirm.implicitHeight
+
+                TvDialogButton {
+                    id: tvConfirm
+
+                    objectName: "dialogConfirm"
+                    visible: host.tvLayout
+                    enabled: host.tvLayout
+                    label: Dialogs.confirmLabel
+                    destructive: Dialogs.destructive
+                    onActivated: host.answer(true)
+                }
+
+                Button {
+                    id: phoneConfirm
+
+                    objectName: "dialogConfirm"
+                    visible: !host.tvLayout
+                    enabled: !host.tvLayout
+                    text: Dialogs.confirmLabel
+                    leftPadding: AppTheme.buttonPaddingH
+                    rightPadding: AppTheme.buttonPaddingH
+                    topPadding: AppTheme.buttonPaddingV
+                    bottomPadding: AppTheme.buttonPaddingV
+                    onClicked: host.answer(true)
+                    Keys.onReturnPressed: phoneConfirm.clicked()
+                    Keys.onEnterPressed: phoneConfirm.clicked()
+
+                    contentItem: Text {
+                        text: phoneConfirm.text
+                        textFormat: Text.PlainText
+                        color: Dialogs.destructive ? AppTheme.cream : AppTheme.navy
+                        font: AppTypography.buttonMedium.withWeight(700).font
+                        horizontalAlignment: Text.AlignHCenter
                     }
 
-                    Button {
-                        id: phoneConfirm
-
-                        objectName: "dialogConfirm"
-                        visible: !host.tvLayout
-                        enabled: !host.tvLayout
-                        text: Dialogs.confirmLabel
-                        leftPadding: AppTheme.buttonPaddingH
-                        rightPadding: AppTheme.buttonPaddingH
-                        topPadding: AppTheme.buttonPaddingV
-                        bottomPadding: AppTheme.buttonPaddingV
-                        onClicked: host.answer(true)
-                        Keys.onReturnPressed: phoneConfirm.clicked()
-                        Keys.onEnterPressed: phoneConfirm.clicked()
-
-                        contentItem: Text {
-                            text: phoneConfirm.text
-                            textFormat: Text.PlainText
-                            color: Dialogs.destructive ? AppTheme.cream : AppTheme.navy
-                            font: AppTypography.buttonMedium.withWeight(700).font
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-
-                        background: Rectangle {
-                            objectName: "dialogConfirmFill"
-                            radius: AppTheme.buttonRadius
-                            color: Dialogs.destructive ? AppTheme.red : AppTheme.gold
-                            border.width: phoneConfirm.visualFocus ? 2 : 0
-                            border.color: AppTheme.cream
-                        }
+                    background: Rectangle {
+                        objectName: "dialogConfirmFill"
+                        radius: AppTheme.buttonRadius
+                        color: Dialogs.destructive ? AppTheme.red : AppTheme.gold
+                        border.width: phoneConfirm.visualFocus ? 2 : 0
+                        border.color: AppTheme.cream
                     }
                 }
             }

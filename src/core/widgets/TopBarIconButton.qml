@@ -13,12 +13,15 @@ ToolButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    ToolTip.visible: button.hovered || button.visualFocus
-    ToolTip.text: button.tip
-    ToolTip.delay: 400
     Accessible.name: button.tip
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
+
+    TavrinToolTip {
+        visible: button.tip.length > 0 && (button.hovered || button.visualFocus)
+        text: button.tip
+        delay: 400
+    }
 
     contentItem: Icon {
         name: button.glyph

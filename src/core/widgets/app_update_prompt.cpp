@@ -10,8 +10,6 @@
 #include "core/widgets/notice_service.h"
 #include "core/widgets/widgets_logging.h"
 
-#include <coroutine>
-
 AppUpdatePrompt::AppUpdatePrompt(QObject* parent, UrlLauncher& launcher)
     : QObject(parent)
     , m_launcher(launcher)
@@ -19,42 +17,13 @@ AppUpdatePrompt::AppUpdatePrompt(QObject* parent, UrlLauncher& launcher)
 
 AppUpdatePrompt::~AppUpdatePrompt()
 {
+    // Whoever still waits is released as the queue goes.
     m_alive.close();
-    // Whoever still waits is released.
-    while (!m_queue.empty()) {
-        const std::shared_ptr<Pending> pending = m_queue.front();
-        m_queue.pop_front();
-        if (pending->onClosed) {
-            pending->onClosed();
-        }
-    }
 }
-
-namespace {
-
-struct ClosedAwaiter {
-    std::function<void()>* onClosed;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        *onClosed = [handle] { handle.resume(); };
-    }
-    void await_resume() const noexcept { }
-};
-
-} // namespace
 
 QCoro::Task<> AppUpdatePrompt::show(AppUpdateInfo info)
 {
-    auto pending = std::make_shared<Pending>();
-    pending->info = std::move(info);
-    m_queue.push_back(pending);
-    if (m_queue.size() == 1) {
-        emit currentChanged();
-    }
-    ClosedAwaiter closed{&pending->onClosed};
-    co_await closed;
+    co_await m_queue.ask(std::move(info));
 }
 
 void AppUpdatePrompt::setChecking(bool checking)
@@ -79,7 +48,7 @@ void AppUpdatePrompt::checkForUpdates()
 void AppUpdatePrompt::later()
 {
     if (isOpen() && !required()) {
-        closeCurrent();
+        m_queue.answer(true);
     }
 }
 
@@ -93,7 +62,7 @@ void AppUpdatePrompt::download()
     if (!isOpen()) {
         return;
     }
-    const AppUpdateInfo info = m_queue.front()->info;
+    const AppUpdateInfo info = *m_queue.shown();
     const QString address = info.downloadUrl.value_or(QString()).trimmed();
     if (!address.isEmpty()) {
         try {
@@ -108,16 +77,6 @@ void AppUpdatePrompt::download()
         }
     }
     if (!info.updateRequired) {
-        closeCurrent();
-    }
-}
-
-void AppUpdatePrompt::closeCurrent()
-{
-    const std::shared_ptr<Pending> pending = m_queue.front();
-    m_queue.pop_front();
-    emit currentChanged();
-    if (pending->onClosed) {
-        pending->onClosed();
+        m_queue.answer(true);
     }
 }

@@ -2,15 +2,13 @@
 
 #include "core/services/app_update_info.h"
 #include "core/state/await_guard.h"
+#include "core/state/prompt_queue.h"
 #include "core/state/qml_singleton_instance.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <deque>
-#include <functional>
-#include <memory>
 
 class UrlLauncher;
 
@@ -57,10 +55,10 @@ public:
     Q_INVOKABLE void dismiss();
 
     bool isOpen() const { return !m_queue.empty(); }
-    bool required() const { return isOpen() && m_queue.front()->info.updateRequired; }
-    QString message() const { return isOpen() ? m_queue.front()->info.message.value_or(QString()) : QString(); }
-    QString currentVersion() const { return isOpen() ? m_queue.front()->info.currentVersion : QString(); }
-    QString latestVersion() const { return isOpen() ? m_queue.front()->info.latestVersion : QString(); }
+    bool required() const { return isOpen() && m_queue.shown()->updateRequired; }
+    QString message() const { return isOpen() ? m_queue.shown()->message.value_or(QString()) : QString(); }
+    QString currentVersion() const { return isOpen() ? m_queue.shown()->currentVersion : QString(); }
+    QString latestVersion() const { return isOpen() ? m_queue.shown()->latestVersion : QString(); }
     bool checking() const { return m_checking; }
 
 signals:
@@ -68,15 +66,9 @@ signals:
     void checkingChanged();
 
 private:
-    struct Pending {
-        AppUpdateInfo info;
-        std::function<void()> onClosed;
-    };
-
-    void closeCurrent();
-
     UrlLauncher& m_launcher;
     AwaitGuard m_alive;
-    std::deque<std::shared_ptr<Pending>> m_queue;
+    // The answer only tells that the dialog closed.
+    PromptQueue<AppUpdateInfo, bool> m_queue{[this] { emit currentChanged(); }, true};
     bool m_checking = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/prompt_queue.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/widgets/viewer_prompts.h"
 
@@ -8,9 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <deque>
-#include <functional>
-#include <memory>
 #include <optional>
 
 // The app's one confirmation dialog, readable from QML as `Dialogs`. Controllers await
@@ -51,24 +49,17 @@ public:
     Q_INVOKABLE void dismiss() { finish(std::nullopt); }
 
     bool isOpen() const { return !m_queue.empty(); }
-    QString title() const { return isOpen() ? m_queue.front()->request.title : QString(); }
-    QString message() const { return isOpen() ? m_queue.front()->request.message : QString(); }
-    QString confirmLabel() const { return isOpen() ? m_queue.front()->request.confirmLabel : QString(); }
-    QString cancelLabel() const { return isOpen() ? m_queue.front()->request.cancelLabel : QString(); }
-    bool destructive() const { return isOpen() && m_queue.front()->request.destructive; }
+    QString title() const { return isOpen() ? m_queue.shown()->title : QString(); }
+    QString message() const { return isOpen() ? m_queue.shown()->message : QString(); }
+    QString confirmLabel() const { return isOpen() ? m_queue.shown()->confirmLabel : QString(); }
+    QString cancelLabel() const { return isOpen() ? m_queue.shown()->cancelLabel : QString(); }
+    bool destructive() const { return isOpen() && m_queue.shown()->destructive; }
 
 signals:
     void currentChanged();
-    // One request closed with its answer.
-    void answered(std::optional<bool> answer);
 
 private:
-    struct Pending {
-        ConfirmRequest request;
-        std::function<void(std::optional<bool>)> onAnswer;
-    };
-
     void finish(std::optional<bool> answer);
 
-    std::deque<std::shared_ptr<Pending>> m_queue;
+    PromptQueue<ConfirmRequest, std::optional<bool>> m_queue{[this] { emit currentChanged(); }};
 };

@@ -53,6 +53,7 @@ tavrin_qml(
     Spinner.qml
     SwitchIndicator.qml
     TavrinBrandMark.qml
+    TavrinDialogFrame.qml
     TavrinFocusable.qml
     TavrinGlowBackground.qml
     TavrinHubCard.qml
@@ -62,6 +63,7 @@ tavrin_qml(
     TavrinPrimaryButton.qml
     TavrinSettingsSection.qml
     TavrinText.qml
+    TavrinToolTip.qml
     TavrinTextField.qml
     TavrinTextButton.qml
     TopBarIconButton.qml

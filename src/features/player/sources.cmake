@@ -31,7 +31,7 @@ tavrin_sources(
     presentation/player_key_map.h presentation/player_key_map.cpp
     presentation/player_transport.h presentation/player_transport.cpp
     presentation/playback_controller.h presentation/playback_controller.cpp
-    presentation/playback_key_filter.h presentation/playback_key_filter.cpp
+    presentation/playback_keys.h presentation/playback_keys.cpp
     presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
     presentation/player_chrome.h
     presentation/player_chrome_sizes.h presentation/player_chrome_sizes.cpp

@@ -6,6 +6,7 @@
 #include "core/tv/back_navigator.h"
 #include "core/tv/tv_mode.h"
 #include "core/tv/tv_shell_tab_focus.h"
+#include "core/tv/window_key_handler.h"
 #include "core/widgets/dialog_service.h"
 #include "support/await.h"
 #include "support/memory_secure_store.h"
@@ -74,6 +75,24 @@ Window {
 }
 )";
 
+// A page's key handler that uses up every key it sees, counting them.
+class CountingPageKeys : public WindowKeyHandler {
+public:
+    int seen = 0;
+
+    explicit CountingPageKeys(QQuickItem* parent)
+        : WindowKeyHandler(parent)
+    {
+        setStage(Stage::Page);
+    }
+
+    Outcome handleKey(const QKeyEvent&) override
+    {
+        ++seen;
+        return Outcome::Handled;
+    }
+};
+
 void press(QQuickWindow* window, Qt::Key key, bool autoRepeat = false)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
@@ -132,6 +151,48 @@ private slots:
         press(fixture.window(), Qt::Key(key), held);
         QTEST(router.pops, "pops");
         QTEST(fixture.window()->property("escapesSeenByThePage").toInt(), "escapesSeenByThePage");
+    }
+
+    // An open dialog, then the page, then the shell's Back, whichever was made first.
+    void windowKeysGoDialogThenPageThenShell_data()
+    {
+        QTest::addColumn<bool>("pageMadeFirst");
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<int>("seenByThePageHandler");
+        QTest::addColumn<int>("escapesSeenByThePage");
+        QTest::newRow("page made after the shell") << false << false << 1 << 0;
+        QTest::newRow("shell started after the page") << true << false << 1 << 0;
+        QTest::newRow("a dialog open") << false << true << 0 << 1;
+    }
+    void windowKeysGoDialogThenPageThenShell()
+    {
+        QFETCH(bool, pageMadeFirst);
+        QFETCH(bool, dialogOpen);
+        FakeRouter router;
+        QmlWindowFixture fixture;
+        QVERIFY(fixture.load(kShell));
+        QQuickWindow* window = fixture.window();
+        CountingPageKeys pageKeys(window->contentItem());
+        if (pageMadeFirst) {
+            // The shell's Back handling starts again after the page's.
+            setTvLayout(false);
+            setTvLayout(true);
+        }
+        fixture.item("shell")->setProperty("router", QVariant::fromValue<QObject*>(&router));
+        WindowKeyHandler dialogKeys(window->contentItem());
+        dialogKeys.setActive(dialogOpen);
+        fixture.item("search")->forceActiveFocus();
+
+        press(window, Qt::Key_Escape);
+        QTEST(pageKeys.seen, "seenByThePageHandler");
+        QCOMPARE(router.pops, 0);
+        QTEST(window->property("escapesSeenByThePage").toInt(), "escapesSeenByThePage");
+
+        // Once the page lets keys pass, the shell's Back pops.
+        pageKeys.setActive(false);
+        dialogKeys.setActive(false);
+        press(window, Qt::Key_Escape);
+        QCOMPARE(router.pops, 1);
     }
 
     // The holder's children leave it while it is being destroyed; they must see no holder

@@ -284,6 +284,23 @@ private slots:
         QTRY_COMPARE(app.fixture().focusedName(), "dialogConfirm");
         app.key(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/profiles", 10000);
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+    }
+
+    void onTvBackOnTheSignOutQuestionLeavesTheFocusOnAControl()
+    {
+        AppWindow app;
+        app.storeSignedIn(false);
+        QVERIFY(app.start({1920, 1080}, QStringLiteral("en"), true));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/home", 10000);
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+
+        app.root().accountActions().showSignOutConfirmationDialog();
+        QTRY_VERIFY(app.shown("confirmDialogTitle"));
+        app.key(Qt::Key_Back);
+        QTRY_VERIFY(!app.shown("confirmDialogTitle"));
+        QCOMPARE(app.location(), "/home");
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
     }
 
     void cancellingTheParentalPinKeepsTheProfile()

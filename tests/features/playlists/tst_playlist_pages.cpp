@@ -31,7 +31,10 @@ struct PagesWindow : PlaylistPagesFixture {
     QStringList shownNotices;
     QList<NoticeTone> shownTones;
 
+    bool tvLayout;
+
     explicit PagesWindow(bool tv = false)
+        : tvLayout(tv)
     {
         QmlSingletonInstance<DialogService>::set(&dialogs);
         QmlSingletonInstance<NoticeService>::set(&notices);
@@ -61,8 +64,11 @@ struct PagesWindow : PlaylistPagesFixture {
             + QByteArray::number(size.width()) + "\n    height: " + QByteArray::number(size.height())
             + "\n    color: AppTheme.navy\n"
               "    Component.onCompleted: TavrinLayoutMetrics.window = root\n"
-              "    RouterView { anchors.fill: parent; focus: true }\n"
-              "    ConfirmDialogHost {}\n"
+            // The TV layout's pages sit in the shell, as in the app.
+            + (tvLayout ? "    TvShell { anchors.fill: parent; focus: true\n        RouterView { anchors.fill: parent; "
+                          "focus: true }\n    }\n"
+                        : "    RouterView { anchors.fill: parent; focus: true }\n")
+            + "    ConfirmDialogHost {}\n"
               "    NoticeHost {}\n"
               "}\n");
     }
@@ -447,6 +453,40 @@ private slots:
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_COMPARE(f.lastBody("PATCH", "/users/me/settings").value("catalogAutoRefreshMinutes").toInt(), 1440);
         QTRY_VERIFY(!f.one("autoRefreshTitle"));
+        // The focus is back on the chip that opened the dialog.
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
+        QVERIFY(f.focusIn(f.one("tvAutoRefreshChip")));
+    }
+
+    // With only a remote the focus lands on a control after every dialog: back on the
+    // delete chip when the question is refused, on the row left when it was deleted.
+    void tvDeleteDialogLeavesTheFocusOnAControl()
+    {
+        PagesWindow f(true);
+        f.load({xtreamRecord(), PlaylistsCloud::record("p2", "m3u", false, "Travel")});
+        QVERIFY(f.show("/settings/playlists", {1920, 1080}));
+        QTRY_VERIFY(f.row("p2"));
+        QTest::keyClick(f.window(), Qt::Key_Down);
+        QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
+        QQuickItem* deleteChip = f.inside(f.row("p2"), "rowDeleteChip");
+        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "rowSwitchChip"), Qt::Key_Down));
+        QVERIFY(f.arrowTo(deleteChip, Qt::Key_Right));
+
+        QTest::keyClick(f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.focusIn(f.one("dialogCancel")));
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.dialogs.isOpen());
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
+        QVERIFY(f.focusIn(deleteChip));
+
+        QTest::keyClick(f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.focusIn(f.one("dialogCancel")));
+        QVERIFY(f.arrowTo(f.one("dialogConfirm"), Qt::Key_Right));
+        QTest::keyClick(f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.requests("DELETE", "/playlists/p2"), 1);
+        QTRY_VERIFY(!f.row("p2"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
+        QVERIFY(f.focusIn(f.row("p1")));
     }
 
     void tvFormMovesBetweenFieldsWithTheArrows()

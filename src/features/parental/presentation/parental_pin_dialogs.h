@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/state/prompt_queue.h"
 #include "core/state/qml_singleton_instance.h"
 #include "features/parental/parental_pin_prompt.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <deque>
-#include <memory>
 
 // The parental PIN dialogs of the root window, readable from QML as
 // `ParentalPinDialogs`: flows await `showPinDialog`/`showSetPinDialog`; the window's
@@ -49,10 +48,8 @@ signals:
     void shownChanged();
 
 private:
-    struct Pending;
-
-    QCoro::Task<QVariant> ask(Shown kind);
     void finish(Shown kind, const QVariant& answer);
 
-    std::deque<std::shared_ptr<Pending>> m_queue;
+    // Null answers a cancelled dialog; askers still waiting when the service goes hear it.
+    PromptQueue<Shown, QVariant> m_queue{[this] { emit shownChanged(); }};
 };

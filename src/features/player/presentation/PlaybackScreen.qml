@@ -83,9 +83,9 @@ RoutePage {
     }
     Component.onDestruction: controller.fullScreen = false
 
-    PlaybackKeyFilter {
+    PlaybackKeys {
         controller: controller
-        active: !page.panelOpen && !Dialogs.open
+        active: !page.panelOpen
     }
 
     Rectangle {

@@ -7,31 +7,23 @@ import Tavrin
 // an obscured four-digit field and "Incorrect PIN" under it after a refused check.
 // Verify and Enter send the PIN as typed; Cancel, Escape, Back and a tap outside
 // close it. On TV the digits come from the remote's keypad.
-Popup {
+TavrinDialogFrame {
     id: dialog
 
     required property ProfileCardController cards
-    readonly property bool tv: TvMode.isTv
+    readonly property bool tv: dialog.tvLayout
 
     objectName: "profilePinDialog"
-    anchors.centerIn: parent
-    width: Math.min(dialog.tv ? 560 : 400, (parent ? parent.width : 400) - 48)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    requested: dialog.cards.prompt.open
+    compactWidth: 400
+    tvWidth: 560
+    defaultControl: dialog.tv ? dialog.keypadKey(keypad, "keypadKey1") : pinField
+    onDismissed: dialog.cards.cancelPin()
+    onAboutToShow: pinField.text = ""
+    onClosed: pinField.text = ""
 
     function verify() {
         dialog.cards.submitPin(pinField.text);
-    }
-
-    function sync() {
-        if (dialog.cards.prompt.open && !dialog.visible) {
-            pinField.text = "";
-            dialog.open();
-        } else if (!dialog.cards.prompt.open && dialog.visible) {
-            dialog.close();
-        }
     }
 
     // The keypad key named `name`, found through the keypad's children.
@@ -47,146 +39,102 @@ Popup {
         return null;
     }
 
-    onOpened: {
-        if (dialog.tv)
-            dialog.keypadKey(keypad, "keypadKey1").forceActiveFocus();
-        else
-            pinField.forceActiveFocus();
-    }
-    onClosed: {
-        pinField.text = "";
-        if (dialog.cards.prompt.open)
-            dialog.cards.cancelPin();
-    }
+    ColumnLayout {
+        id: column
 
-    Connections {
-        target: dialog.cards
+        width: parent.width
+        spacing: 14
 
-        function onPromptChanged() {
-            dialog.sync();
-        }
-    }
-
-    background: Rectangle {
-        color: AppTheme.surface
-        radius: AppTheme.dialogRadius
-        border.width: 1
-        border.color: AppTheme.outline
-    }
-
-    contentHeight: scope.implicitHeight
-
-    FocusScope {
-        id: scope
-
-        implicitHeight: column.implicitHeight
-        width: parent ? parent.width : 0
-        focus: true
-
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Back) {
-                dialog.close();
-                event.accepted = true;
-            }
+        Text {
+            Layout.fillWidth: true
+            text: Messages.tr.text("enterPinTitle")
+            textFormat: Text.PlainText
+            color: AppTheme.cream
+            font: AppTypography.titleLarge.font
         }
 
-        ColumnLayout {
-            id: column
+        Text {
+            objectName: "pinDialogText"
+            Layout.fillWidth: true
+            text: Messages.tr.format("enterPinFor", [dialog.cards.prompt.profileName])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: AppTheme.mutedGold
+            font: AppTypography.bodyMedium.font
+        }
 
-            width: parent.width
-            spacing: 14
+        TavrinTextField {
+            id: pinField
 
-            Text {
-                Layout.fillWidth: true
-                text: Messages.tr.text("enterPinTitle")
-                textFormat: Text.PlainText
-                color: AppTheme.cream
-                font: AppTypography.titleLarge.font
-            }
+            objectName: "pinField"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            visible: !dialog.tv
+            horizontalAlignment: TextInput.AlignHCenter
+            hint: "****"
+            secret: true
+            revealable: false
+            maximumLength: 4
+            inputMethodHints: Qt.ImhDigitsOnly
+            errorText: dialog.cards.prompt.hasError ? Messages.tr.format("resolveProfileError", [dialog.cards.prompt.errorMessage]) : ""
+            onAccepted: dialog.verify()
+        }
 
-            Text {
-                objectName: "pinDialogText"
-                Layout.fillWidth: true
-                text: Messages.tr.format("enterPinFor", [dialog.cards.prompt.profileName])
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: AppTheme.mutedGold
-                font: AppTypography.bodyMedium.font
-            }
+        TvNumericKeypad {
+            id: keypad
 
-            TavrinTextField {
-                id: pinField
+            Layout.fillWidth: true
+            visible: dialog.tv
+            target: pinField
+            maximumLength: 4
+            placeholder: "****"
+            masked: true
+            onSubmitted: dialog.verify()
+        }
 
-                objectName: "pinField"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 200
+        Text {
+            objectName: "pinDialogError"
+            Layout.fillWidth: true
+            visible: dialog.tv && dialog.cards.prompt.hasError
+            horizontalAlignment: Text.AlignHCenter
+            text: pinField.errorText
+            textFormat: Text.PlainText
+            color: AppTheme.red
+            font: AppTypography.bodyMedium.font
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 12
+
+            TavrinTextButton {
+                objectName: "pinDialogCancel"
                 visible: !dialog.tv
-                horizontalAlignment: TextInput.AlignHCenter
-                hint: "****"
-                secret: true
-                revealable: false
-                maximumLength: 4
-                inputMethodHints: Qt.ImhDigitsOnly
-                errorText: dialog.cards.prompt.hasError ? Messages.tr.format("resolveProfileError", [dialog.cards.prompt.errorMessage]) : ""
-                onAccepted: dialog.verify()
+                text: Messages.tr.text("cancel")
+                onClicked: dialog.cards.cancelPin()
             }
 
-            TvNumericKeypad {
-                id: keypad
+            TavrinTextButton {
+                objectName: "pinDialogVerify"
+                visible: !dialog.tv
+                text: Messages.tr.text("verify")
+                onClicked: dialog.verify()
+            }
 
-                Layout.fillWidth: true
+            TvDialogButton {
+                objectName: "tvPinDialogCancel"
                 visible: dialog.tv
-                target: pinField
-                maximumLength: 4
-                placeholder: "****"
-                masked: true
-                onSubmitted: dialog.verify()
+                enabled: dialog.tv
+                label: Messages.tr.text("cancel")
+                onActivated: dialog.cards.cancelPin()
             }
 
-            Text {
-                objectName: "pinDialogError"
-                Layout.fillWidth: true
-                visible: dialog.tv && dialog.cards.prompt.hasError
-                horizontalAlignment: Text.AlignHCenter
-                text: pinField.errorText
-                textFormat: Text.PlainText
-                color: AppTheme.red
-                font: AppTypography.bodyMedium.font
-            }
-
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: 12
-
-                TavrinTextButton {
-                    objectName: "pinDialogCancel"
-                    visible: !dialog.tv
-                    text: Messages.tr.text("cancel")
-                    onClicked: dialog.close()
-                }
-
-                TavrinTextButton {
-                    objectName: "pinDialogVerify"
-                    visible: !dialog.tv
-                    text: Messages.tr.text("verify")
-                    onClicked: dialog.verify()
-                }
-
-                TvDialogButton {
-                    objectName: "tvPinDialogCancel"
-                    visible: dialog.tv
-                    enabled: dialog.tv
-                    label: Messages.tr.text("cancel")
-                    onActivated: dialog.close()
-                }
-
-                TvDialogButton {
-                    objectName: "tvPinDialogVerify"
-                    visible: dialog.tv
-                    enabled: dialog.tv
-                    label: Messages.tr.text("verify")
-                    onActivated: dialog.verify()
-                }
+            TvDialogButton {
+                objectName: "tvPinDialogVerify"
+                visible: dialog.tv
+                enabled: dialog.tv
+                label: Messages.tr.text("verify")
+                onActivated: dialog.verify()
             }
         }
     }

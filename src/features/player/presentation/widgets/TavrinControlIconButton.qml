@@ -102,7 +102,12 @@ Item {
         }
     }
 
-    ToolTip.visible: hover.hovered && button.tooltip.length > 0 && !button.tv
-    ToolTip.text: button.tooltip
-    ToolTip.delay: 600
+    TavrinToolTip {
+        // The player's buttons sit along the bottom and the top of the picture; where,
+        // is read as the pointer comes.
+        above: hover.hovered && button.mapToItem(null, 0, 0).y > button.Window.height / 2
+        visible: hover.hovered && button.tooltip.length > 0 && !button.tv
+        text: button.tooltip
+        delay: 600
+    }
 }

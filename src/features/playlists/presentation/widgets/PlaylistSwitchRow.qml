@@ -13,9 +13,11 @@ TvFocusControl {
     property bool active: false
     property bool adding: false
     property bool tvLayout: false
+    // How much the row grows while focused on TV; the list around it leaves room for it.
+    readonly property real focusedScale: 1.06
 
     implicitHeight: content.implicitHeight + 20
-    scale: row.tvLayout && row.focused ? 1.06 : 1
+    scale: row.tvLayout && row.focused ? row.focusedScale : 1
 
     Behavior on scale {
         NumberAnimation {

@@ -185,18 +185,24 @@ Popup {
             Flickable {
                 id: list
 
+                // Room inside the clip for the focused row, which grows on TV, and its
+                // ring: half the growth of the widest row, and the ring's width.
+                readonly property real ringRoom: sheet.tvLayout ? Math.ceil(list.width * (addRow.focusedScale - 1) / 2) + 2 : 0
+
                 visible: sheet.switcher.listCase === PlaylistSwitcher.List
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(rows.implicitHeight, sheet.windowHeight * (sheet.tvLayout ? 0.55 : 0.5))
+                Layout.preferredHeight: Math.min(rows.implicitHeight + 2 * list.ringRoom, sheet.windowHeight * (sheet.tvLayout ? 0.55 : 0.5))
                 contentWidth: width
-                contentHeight: rows.implicitHeight
+                contentHeight: rows.implicitHeight + 2 * list.ringRoom
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
                 Column {
                     id: rows
 
-                    width: list.width
+                    x: list.ringRoom
+                    y: list.ringRoom
+                    width: list.width - 2 * list.ringRoom
                     spacing: 6
 
                     Repeater {
@@ -226,6 +232,8 @@ Popup {
                     }
 
                     PlaylistSwitchRow {
+                        id: addRow
+
                         width: rows.width
                         objectName: "playlistSwitchAddRow"
                         title: "Add another playlist"
