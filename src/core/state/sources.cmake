@@ -5,6 +5,8 @@ tavrin_sources(
     paging_list_model.cpp
     paging_list_model.h
     qml_singleton_instance.h
+    row_count_signal.h
     service_offer.h
     state_publisher.h
+    view_case.h
 )
