@@ -6,7 +6,9 @@ tavrin_sources(
     paging_list_model.h
     prompt_queue.h
     qml_singleton_instance.h
+    row_count_signal.h
     service_offer.h
     session_steps.h
     state_publisher.h
+    view_case.h
 )

@@ -1,6 +1,7 @@
 tavrin_sources(
     app_update_check.h app_update_check.cpp
     app_update_listener.h app_update_listener.cpp
+    action_list_model.h action_list_model.cpp
     app_update_prompt.h app_update_prompt.cpp
     dialog_service.h dialog_service.cpp
     focus_reveal.h focus_reveal.cpp
@@ -23,6 +24,7 @@ tavrin_sources(
 )
 tavrin_qml(
     AdaptiveActionChip.qml
+    AdaptiveActions.qml
     AppUpdateDialogHost.qml
     AdaptiveChipGroup.qml
     AdaptiveSettingsRadioRow.qml
@@ -40,6 +42,7 @@ tavrin_qml(
     MovieCard.qml
     NetworkOrProxyImage.qml
     NoticeHost.qml
+    PageStatusView.qml
     PosterCard.qml
     PosterFallback.qml
     PosterGrid.qml

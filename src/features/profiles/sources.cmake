@@ -46,7 +46,7 @@ tavrin_qml(
     presentation/ProfilePinDialog.qml
     presentation/ProfileSelectionScreen.qml
     presentation/ProfileStateArea.qml
-    presentation/ProfilesMessage.qml
+    presentation/ProfileSelectionStatusView.qml
     presentation/SectionTitle.qml
     presentation/SignOutTextButton.qml
     presentation/TvAddProfileCard.qml

@@ -6,6 +6,7 @@
 #include "features/player/presentation/player_menus.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using Kind = PlaybackTrack::Kind;
@@ -151,8 +152,12 @@ private slots:
         QCOMPARE(menus.subtitleMenu()->rows().first().label, english().subtitlesOff());
         QCOMPARE(marked(menus.subtitleMenu()->rows()), QStringList{"no"}); // off while none is selected
         QVERIFY(menus.subtitlesOff());
+        // Moving the mark keeps the rows where they are: an open menu stays put.
+        QSignalSpy replaced(menus.subtitleMenu(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(menus.subtitleMenu(), &QAbstractItemModel::rowsRemoved);
         subtitle.selected = true;
         engine.reportTracks({video(1, 1080, 0), audio(1, "", "", "aac", true), subtitle});
+        QCOMPARE(replaced.count() + removed.count(), 0);
         QVERIFY(!menus.subtitlesOff());
         QCOMPARE(marked(menus.subtitleMenu()->rows()), QStringList{"3"});
 

@@ -195,24 +195,24 @@ private slots:
             chips.append(chip->childItems().first()->property("text").toString());
         }
         QCOMPARE(chips, (QStringList{"Live · 1200  ·  14 categories", "Movies · 9  ·  categories"}));
-        QVERIFY(!f.one("playlistsEmpty"));
-        QVERIFY(!f.one("playlistsError"));
+        QVERIFY(!f.one("pageEmpty"));
+        QVERIFY(!f.one("pageError"));
     }
 
     void emptyAndErrorViewsLeadOn()
     {
         PagesWindow f;
         QVERIFY(f.show("/settings/playlists"));
-        QTRY_VERIFY(f.one("playlistsEmpty"));
+        QTRY_VERIFY(f.one("pageEmpty"));
 
         // The error view's retry by keyboard loads (with the loading view) again.
         const auto refusal = FakeResponse::json(QJsonObject{{"message", "Request failed"}}, 500);
         f.cloud.on("GET", "/playlists", refusal);
         tavrin::test::await(f.cubit.loadAsync());
-        QTRY_VERIFY(f.one("playlistsError"));
-        QCOMPARE(f.text("playlistsErrorText"), QStringLiteral("Request failed"));
+        QTRY_VERIFY(f.one("pageError"));
+        QCOMPARE(f.text("statusText"), QStringLiteral("Request failed"));
         f.cloud.on("GET", "/playlists", FakeResponse::json(QJsonArray{xtreamRecord()}));
-        QVERIFY(f.tabTo(f.one("playlistsRetry")));
+        QVERIFY(f.tabTo(f.one("statusAction")));
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.row("p1"));
 
@@ -220,8 +220,8 @@ private slots:
         f.playlists.playlists = {};
         f.cloud.on("GET", "/playlists", [&f](const auto&) { return FakeResponse::json(f.playlists.playlists); });
         tavrin::test::await(f.cubit.loadAsync());
-        QTRY_VERIFY(f.one("addFirstPlaylist"));
-        f.click(f.one("addFirstPlaylist"));
+        QTRY_VERIFY(f.one("statusAction"));
+        f.click(f.one("statusAction"));
         QTRY_COMPARE(f.router.location(), QStringLiteral("/settings/playlists/new"));
         QTRY_VERIFY(f.one("playlistFormScreen"));
     }
@@ -262,7 +262,7 @@ private slots:
         const auto openDelete = [&f] {
             QVERIFY(f.tabTo(f.inside(f.row("p2"), "playlistRowMenuButton")));
             QTest::keyClick(f.window(), Qt::Key_Return);
-            QTRY_VERIFY(f.one("menuDelete"));
+            QTRY_VERIFY(f.one("deleteMenuItem"));
             // Switch to this, Test connection, Reload, Edit, Delete.
             for (int i = 0; i < 5; ++i) {
                 QTest::keyClick(f.window(), Qt::Key_Down);
@@ -296,10 +296,10 @@ private slots:
         QTRY_VERIFY(f.row("p1"));
 
         f.click(f.inside(f.row("p1"), "playlistRowMenuButton"));
-        QTRY_VERIFY(f.one("menuTest"));
+        QTRY_VERIFY(f.one("testMenuItem"));
         // The active row offers no switch.
-        QVERIFY(!f.one("menuSwitchTo"));
-        f.click(f.one("menuTest"));
+        QVERIFY(!f.one("switchToMenuItem"));
+        f.click(f.one("testMenuItem"));
         QTRY_COMPARE(f.requests("POST", "/playlists/p1/test"), 1);
         QTRY_COMPARE(f.shownNotices, QStringList{"Connection OK"});
         QCOMPARE(f.shownTones, QList<NoticeTone>{NoticeTone::Success});
@@ -314,7 +314,7 @@ private slots:
 
         QVERIFY(f.tabTo(f.one("catalogueOptionsButton")));
         QTest::keyClick(f.window(), Qt::Key_Return);
-        QTRY_VERIFY(f.one("autoRefreshItem"));
+        QTRY_VERIFY(f.one("autoRefreshMenuItem"));
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTest::keyClick(f.window(), Qt::Key_Return);
@@ -391,24 +391,24 @@ private slots:
         // it to the page's toolbar, whose first chip adds. No app bar actions, no row menus.
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
-        QVERIFY(f.arrowTo(f.one("tvAddChip"), Qt::Key_Left));
+        QVERIFY(f.arrowTo(f.one("addPlaylistChip"), Qt::Key_Left));
         QVERIFY(!f.one("addPlaylistButton"));
         QVERIFY(f.shown("playlistRowMenuButton").isEmpty());
-        QVERIFY(!f.inside(f.row("p1"), "rowSwitchChip"));
-        QVERIFY(f.inside(f.row("p2"), "rowSwitchChip"));
+        QVERIFY(!f.inside(f.row("p1"), "switchToChip"));
+        QVERIFY(f.inside(f.row("p2"), "switchToChip"));
 
         // Down to the first row's chips, right to its reload chip.
         f.cloud.clearRequests();
         f.cloud.hold("POST", "/playlists/*/refresh-catalog");
-        QVERIFY(f.arrowTo(f.inside(f.row("p1"), "rowTestChip"), Qt::Key_Down));
+        QVERIFY(f.arrowTo(f.inside(f.row("p1"), "testChip"), Qt::Key_Down));
         QTest::keyClick(f.window(), Qt::Key_Right);
-        QVERIFY(f.focusIn(f.inside(f.row("p1"), "rowReloadChip")));
+        QVERIFY(f.focusIn(f.inside(f.row("p1"), "reloadCatalogChip")));
         QTest::keyClick(f.window(), Qt::Key_Return);
 
         // While the import runs the chip spins and the page shows how long it has run.
         QTRY_COMPARE(f.cloud.heldCount(), 1);
         QTRY_VERIFY(f.one("catalogWorkProgress"));
-        QTRY_COMPARE(f.inside(f.row("p1"), "rowReloadChip")->property("loading").toBool(), true);
+        QTRY_COMPARE(f.inside(f.row("p1"), "reloadCatalogChip")->property("loading").toBool(), true);
         QTRY_VERIFY(f.text("loadingStatusLine").endsWith("1s"));
         f.cloud.answerAllHeld(FakeResponse::json(f.playlists.refreshAnswer));
         QTRY_COMPARE(f.requests("POST", "/playlists/p1/probe-catalog"), 1);
@@ -422,7 +422,7 @@ private slots:
         QTRY_VERIFY(!f.one("catalogWorkProgress"));
 
         // Down to the other row: its switch chip activates it.
-        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "rowSwitchChip"), Qt::Key_Down));
+        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "switchToChip"), Qt::Key_Down));
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_COMPARE(f.requests("POST", "/playlists/p2/activate"), 1);
     }
@@ -434,9 +434,9 @@ private slots:
         QVERIFY(f.show("/settings/playlists", {1920, 1080}));
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
-        QVERIFY(f.arrowTo(f.one("tvAddChip"), Qt::Key_Left));
+        QVERIFY(f.arrowTo(f.one("addPlaylistChip"), Qt::Key_Left));
 
-        QVERIFY(f.arrowTo(f.one("tvAutoRefreshChip"), Qt::Key_Right));
+        QVERIFY(f.arrowTo(f.one("autoRefreshChip"), Qt::Key_Right));
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.one("autoRefreshTitle"));
         const QList<QQuickItem*> rows = f.shown("autoRefreshChoice");

@@ -38,7 +38,21 @@ struct ScreenFixture : PlaylistPagesFixture {
         const auto* model = screen->playlists();
         return model->data(model->index(row), role);
     }
+
+    ActionListModel* rowActions(int row) const
+    {
+        return role(row, PlaylistTilesModel::RowActionsRole).value<ActionListModel*>();
+    }
 };
+
+QStringList idsOf(const ActionListModel& actions)
+{
+    QStringList ids;
+    for (const PageAction& action : actions.rows()) {
+        ids.append(action.id);
+    }
+    return ids;
+}
 
 } // namespace
 
@@ -51,20 +65,20 @@ private slots:
         ScreenFixture f;
         f.cloud.hold("GET", "/playlists");
         auto& screen = f.open();
-        QCOMPARE(screen.view(), PlaylistsScreenController::ViewCase::Empty);
+        QCOMPARE(screen.view(), ViewCase::Empty);
 
         screen.retry();
-        QTRY_COMPARE(screen.view(), PlaylistsScreenController::ViewCase::Loading);
+        QTRY_COMPARE(screen.view(), ViewCase::Loading);
         // The client's own retries of the list meet the same refusal.
         const auto refusal = FakeResponse::json(QJsonObject{{"message", "Request failed"}}, 500);
         f.cloud.on("GET", "/playlists", refusal);
         f.cloud.answerAllHeld(refusal);
-        QTRY_COMPARE(screen.view(), PlaylistsScreenController::ViewCase::Error);
+        QTRY_COMPARE(screen.view(), ViewCase::Error);
         QCOMPARE(screen.errorText(), QStringLiteral("Request failed"));
 
         f.cloud.on("GET", "/playlists", [&f](const auto&) { return FakeResponse::json(f.playlists.playlists); });
         f.load({PlaylistsCloud::record("p1", "m3u", true)});
-        QCOMPARE(screen.view(), PlaylistsScreenController::ViewCase::List);
+        QCOMPARE(screen.view(), ViewCase::Content);
         QVERIFY(screen.hasActive());
     }
 
@@ -83,8 +97,8 @@ private slots:
         QCOMPARE(screen.playlists()->rowCount(), 3);
         QCOMPARE(f.role(0, PlaylistTilesModel::NameRole).toString(), QStringLiteral("Home"));
         QVERIFY(f.role(0, PlaylistTilesModel::IsActiveRole).toBool());
-        QVERIFY(!f.role(0, PlaylistTilesModel::CanSwitchRole).toBool());
-        QVERIFY(f.role(1, PlaylistTilesModel::CanSwitchRole).toBool());
+        QVERIFY(!idsOf(*f.rowActions(0)).contains("switchTo"));
+        QVERIFY(idsOf(*f.rowActions(1)).contains("switchTo"));
         QCOMPARE(
             f.role(0, PlaylistTilesModel::KindAndAddressRole).toString(), QStringLiteral("Xtream · panel.example"));
         QCOMPARE(f.role(0, PlaylistTilesModel::CredentialsLineRole).toString(),
@@ -171,6 +185,48 @@ private slots:
         QCOMPARE(order, (QStringList{"/playlists/p1/refresh-catalog?force=1", "/playlists/p1/probe-catalog?"}));
         QCOMPARE(f.catalogNotifier.generation(), 1);
         QVERIFY(f.store.contains("last_catalog_auto_refresh_at_ms"));
+    }
+
+    void eachRowOffersItsActionsAndRunsTheChosenOne()
+    {
+        ScreenFixture f;
+        f.load({PlaylistsCloud::record("p1", "xtream", true, "Home"), PlaylistsCloud::record("p2", "m3u")});
+        f.cloud.hold("POST", "/playlists/*/refresh-catalog");
+        f.open();
+        ActionListModel* active = f.rowActions(0);
+        ActionListModel* other = f.rowActions(1);
+        QVERIFY(active && other);
+        new QAbstractItemModelTester(active, QAbstractItemModelTester::FailureReportingMode::QtTest, active);
+        // The active playlist offers no switch to itself.
+        QCOMPARE(idsOf(*active), (QStringList{"test", "reloadCatalog", "edit", "delete"}));
+        QCOMPARE(idsOf(*other), (QStringList{"switchTo", "test", "reloadCatalog", "edit", "delete"}));
+        QVERIFY(active->rows().last().destructive);
+
+        // The reload spins on its own row while the import runs; the row keeps its model.
+        active->trigger("reloadCatalog");
+        QTRY_COMPARE(f.cloud.heldCount(), 1);
+        QCOMPARE(f.rowActions(0), active);
+        QVERIFY(active->rows().at(1).busy);
+        QVERIFY(!other->rows().at(2).busy);
+
+        other->trigger("switchTo");
+        QTRY_COMPARE(f.requests("POST", "/playlists/p2/activate"), 1);
+    }
+
+    void pageActionsRunTheirWork()
+    {
+        ScreenFixture f;
+        auto& screen = f.open();
+        QCOMPARE(idsOf(*screen.actions()),
+            (QStringList{"addPlaylist", "refreshList", "reloadActiveCatalog", "autoRefresh"}));
+        QSignalSpy picker(&screen, &PlaylistsScreenController::autoRefreshRequested);
+        screen.actions()->trigger("autoRefresh");
+        QCOMPARE(picker.count(), 1);
+        screen.actions()->trigger("addPlaylist");
+        QTRY_COMPARE(f.router.location(), QStringLiteral("/settings/playlists/new"));
+        // An action the page does not list does nothing.
+        screen.actions()->trigger("nothing");
+        QCOMPARE(picker.count(), 1);
     }
 
     void m3uReloadOnlyProbes()

@@ -139,11 +139,19 @@ private slots:
         QCOMPARE(counts.count(), 2);
 
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         model.setProfiles({profile("p1", "Dana Smith", true, false, "avatar_7"), profile("p2", "Kid", false, true)});
-        QCOMPARE(resets.count(), 0); // an unchanged reload keeps the cards and their focus
+        QCOMPARE(changes.count(), 0); // an unchanged reload keeps the cards and their focus
+        // A changed card is redrawn in place; the other cards stay as they are.
         model.setProfiles({profile("p1", "Dana Smith", false, false, "avatar_7"), profile("p2", "Kid", false, true)});
-        QCOMPARE(resets.count(), 1); // the same ids with a PIN removed still redraw
+        QCOMPARE(changes.count(), 1);
         QCOMPARE(model.index(0).data(role("hasPin")).toBool(), false);
+
+        // The last card left offers no deletion any more.
+        model.setProfiles({profile("p2", "Kid", false, true)});
+        QCOMPARE(model.index(0).data(role("canDelete")).toBool(), false);
+        QCOMPARE(changes.last().at(2).value<QList<int>>(), QList<int>{role("canDelete")});
+        QCOMPARE(resets.count(), 0);
     }
 
     void avatarChoicesAreTheTwelveBuiltInAvatars()

@@ -2,6 +2,7 @@
 // key events against the fake cloud: what the viewer sees and what the cloud receives.
 
 #include "core/l10n/app_localizations.h"
+#include "features/profiles/presentation/cubit/profile_selection_cubit.h"
 #include "profile_pages_fixture.h"
 
 #include <QJsonDocument>
@@ -128,11 +129,11 @@ private slots:
             QTest::mouseMove(f.window(), point, 16);
         }
         QTest::mouseRelease(f.window(), Qt::LeftButton, {}, point, 16);
-        QTRY_VERIFY(f.visible("profilesSpinner"));
+        QTRY_VERIFY(f.visible("pageLoading"));
         QTRY_COMPARE(f.cloud.heldCount(), 1);
         f.cloud.answerAllHeld(FakeResponse::json(family()));
         QTRY_VERIFY(card(f, "Mia"));
-        QVERIFY(!f.visible("profilesSpinner"));
+        QVERIFY(!f.visible("pageLoading"));
     }
 
     void aWrongPinKeepsThePromptOpenWithItsErrorAndSelectsNothing()
@@ -219,6 +220,28 @@ private slots:
         QCOMPARE(f.location(), QString("/profiles"));
     }
 
+    void aRenamedProfileKeepsTheFocusedCard()
+    {
+        ProfilePagesFixture f(family());
+        QVERIFY(f.show(GalleryTier::Tv));
+        QTRY_VERIFY(card(f, "Dana Smith") && card(f, "Dana Smith")->hasActiveFocus());
+        f.key(Qt::Key_Right);
+        QQuickItem* focused = card(f, "Leo");
+        QTRY_VERIFY(focused->hasActiveFocus());
+
+        QJsonArray renamed = family();
+        renamed[1] = profileJson("p2", "Leon", true, false);
+        f.cloud.on("GET", "/profiles", FakeResponse::json(renamed));
+        QQuickItem* page = f.visible("profileSelectionScreen");
+        QVERIFY(page);
+        auto* selection = page->findChild<ProfileSelectionCubit*>();
+        QVERIFY(selection);
+        selection->loadProfiles(true);
+        QTRY_VERIFY(card(f, "Leon"));
+        QCOMPARE(card(f, "Leon"), focused);
+        QVERIFY(focused->hasActiveFocus());
+    }
+
     void deletingAfterTheConfirmationReloadsWithoutTheSpinner()
     {
         ProfilePagesFixture f(family());
@@ -235,7 +258,7 @@ private slots:
         QTRY_COMPARE(text(f.item("noticeText")), en().profileRemoved("Mia"));
         QTRY_COMPARE(f.shown("profileCard").size(), 2);
         QCOMPARE(f.cloud.count("DELETE", "/profiles/p3"), 1);
-        QVERIFY(!f.visible("profilesSpinner"));
+        QVERIFY(!f.visible("pageLoading"));
     }
 
     void deletingAProfileWithAPinAsksForItFirstAndNeverSelectsIt()
@@ -301,18 +324,18 @@ private slots:
         ProfilePagesFixture f(family());
         f.cloud.on("GET", "/profiles", FakeResponse::json(QJsonObject{{"message", "Service down"}}, 503));
         QVERIFY(f.show(tier));
-        QTRY_VERIFY(f.visible("profilesError"));
-        QCOMPARE(text(f.visible("profilesMessageTitle")), en().failedToLoadProfiles());
-        QCOMPARE(text(f.visible("profilesMessageBody")), QString("Service down"));
+        QTRY_VERIFY(f.visible("pageError"));
+        QCOMPARE(text(f.visible("statusTitle")), en().failedToLoadProfiles());
+        QCOMPARE(text(f.visible("statusText")), QString("Service down"));
         f.cloud.on("GET", "/profiles", FakeResponse::json(family()));
         if (tier == GalleryTier::Tv) {
-            QTRY_COMPARE(f.focusedName(), QString("profilesMessageAction"));
+            QTRY_COMPARE(f.focusedName(), QString("statusAction"));
             f.key(Qt::Key_Return);
         } else {
-            f.click(f.visible("profilesMessageAction"));
+            f.click(f.visible("statusAction"));
         }
         QTRY_VERIFY(card(f, "Leo"));
-        QVERIFY(!f.visible("profilesError"));
+        QVERIFY(!f.visible("pageError"));
     }
 
     void anEmptyAccountOffersTheFirstProfile_data()
@@ -330,12 +353,12 @@ private slots:
         ProfilePagesFixture f(QJsonArray{});
         QVERIFY(f.show(tier));
         if (message) {
-            QTRY_VERIFY(f.visible("profilesEmpty"));
-            QCOMPARE(text(f.visible("profilesMessageTitle")), en().createFirstProfile());
-            f.click(f.visible("profilesMessageAction"));
+            QTRY_VERIFY(f.visible("pageEmpty"));
+            QCOMPARE(text(f.visible("statusTitle")), en().createFirstProfile());
+            f.click(f.visible("statusAction"));
         } else {
             QTRY_VERIFY(f.visible("addProfileCard"));
-            QVERIFY(!f.visible("profilesEmpty"));
+            QVERIFY(!f.visible("pageEmpty"));
             f.click(f.visible("addProfileCard"));
         }
         QTRY_VERIFY(f.visible("createProfileScreen"));

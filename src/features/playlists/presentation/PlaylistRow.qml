@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrin
 
@@ -14,7 +13,6 @@ FocusScope {
     required property string name
     required property string iconName
     required property bool isActive
-    required property bool canSwitch
     required property string kindAndAddress
     required property string credentialsLine
     required property bool catalogBusy
@@ -22,16 +20,11 @@ FocusScope {
     required property var statChips
     required property string summaryHint
     required property string summaryError
+    required property ActionListModel rowActions
 
     readonly property bool tv: TvMode.isTv
 
-    // Each action names the row's playlist.
     signal open(string playlistId)
-    signal switchTo(string playlistId)
-    signal test(string playlistId)
-    signal reloadCatalog(string playlistId)
-    signal edit(string playlistId)
-    signal remove(string playlistId)
 
     objectName: "playlistRow"
     implicitHeight: card.implicitHeight
@@ -109,6 +102,8 @@ FocusScope {
         }
 
         ColumnLayout {
+            id: details
+
             Layout.fillWidth: true
             spacing: 4
 
@@ -187,110 +182,19 @@ FocusScope {
                 hint: row.summaryHint
                 errorText: row.summaryError
             }
-
-            Flow {
-                id: tvActions
-
-                objectName: "playlistRowChips"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                visible: row.tv
-                spacing: 10
-
-                TvActionChip {
-                    objectName: "rowSwitchChip"
-                    visible: row.canSwitch
-                    actionable: row.tv && row.canSwitch
-                    label: Messages.tr.text("switchToThis")
-                    icon: "swap_horiz"
-                    onChosen: row.switchTo(row.playlistId)
-                }
-
-                TvActionChip {
-                    objectName: "rowTestChip"
-                    actionable: row.tv
-                    label: Messages.tr.text("testConnection")
-                    icon: "wifi_tethering"
-                    onChosen: row.test(row.playlistId)
-                }
-
-                TvActionChip {
-                    objectName: "rowReloadChip"
-                    actionable: row.tv
-                    loading: row.catalogBusy
-                    label: Messages.tr.text("reloadCatalogueInfo")
-                    icon: "cloud_sync"
-                    onChosen: row.reloadCatalog(row.playlistId)
-                }
-
-                TvActionChip {
-                    objectName: "rowEditChip"
-                    actionable: row.tv
-                    label: Messages.tr.text("edit")
-                    icon: "edit"
-                    onChosen: row.edit(row.playlistId)
-                }
-
-                TvActionChip {
-                    objectName: "rowDeleteChip"
-                    actionable: row.tv
-                    label: Messages.tr.text("delete")
-                    icon: "delete"
-                    onChosen: row.remove(row.playlistId)
-                }
-            }
         }
+    }
 
-        TopBarIconButton {
-            id: menuButton
-
-            objectName: "playlistRowMenuButton"
-            Layout.alignment: Qt.AlignTop
-            visible: !row.tv
-            glyph: "more_vert"
-            Accessible.name: row.name
-            ToolTip.visible: false
-            onClicked: rowMenu.open()
-
-            TavrinMenu {
-                id: rowMenu
-
-                objectName: "playlistRowMenu"
-                y: menuButton.height
-
-                TavrinMenuItem {
-                    objectName: "menuSwitchTo"
-                    visible: row.canSwitch
-                    height: visible ? implicitHeight : 0
-                    text: Messages.tr.text("switchToThis")
-                    onTriggered: row.switchTo(row.playlistId)
-                }
-
-                TavrinMenuItem {
-                    objectName: "menuTest"
-                    text: Messages.tr.text("testConnection")
-                    onTriggered: row.test(row.playlistId)
-                }
-
-                TavrinMenuItem {
-                    objectName: "menuReload"
-                    text: Messages.tr.text("reloadCatalogueInfo")
-                    onTriggered: row.reloadCatalog(row.playlistId)
-                }
-
-                TavrinMenuItem {
-                    objectName: "menuEdit"
-                    text: Messages.tr.text("edit")
-                    onTriggered: row.edit(row.playlistId)
-                }
-
-                TavrinMenuItem {
-                    objectName: "menuDelete"
-                    destructive: true
-                    text: Messages.tr.text("delete")
-                    onTriggered: row.remove(row.playlistId)
-                }
-            }
-        }
+    // The row's actions: chips under the content on TV, a menu button at the end on
+    // phone and desktop.
+    AdaptiveActions {
+        parent: row.tv ? details : content
+        Layout.fillWidth: row.tv
+        Layout.topMargin: row.tv ? 8 : 0
+        Layout.alignment: Qt.AlignTop
+        model: row.rowActions
+        chipSpacing: 10
+        menuButtonName: "playlistRowMenuButton"
+        menuAccessibleName: row.name
     }
 }

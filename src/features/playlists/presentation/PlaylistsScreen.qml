@@ -27,6 +27,26 @@ RoutePage {
         picker: autoRefreshPicker
     }
 
+    Connections {
+        target: controller
+
+        function onAutoRefreshRequested() {
+            autoRefreshPicker.show();
+        }
+    }
+
+    // The page's actions: in the app bar on phone and desktop, under the title on TV.
+    AdaptiveActions {
+        id: pageActions
+
+        parent: page.tv ? tvToolbar : appBar
+        width: page.tv && parent ? parent.width : implicitWidth
+        model: controller.actions
+        menuButtonName: "catalogueOptionsButton"
+        menuTip: Messages.tr.text("catalogueOptions")
+        autofocusFirst: page.tv
+    }
+
     Rectangle {
         anchors.fill: parent
         color: AppTheme.navy
@@ -58,8 +78,10 @@ RoutePage {
                 spacing: 16
                 focus: true
 
-                // The app bar of phone and desktop.
+                // The app bar of phone and desktop: the title and the page's actions.
                 RowLayout {
+                    id: appBar
+
                     width: parent.width
                     visible: !page.tv
                     height: visible ? 64 : 0
@@ -74,52 +96,6 @@ RoutePage {
                         color: AppTheme.cream
                         font: AppTypography.titleLarge.font
                     }
-
-                    AdaptiveActionChip {
-                        objectName: "addPlaylistButton"
-                        visible: !page.tv
-                        primary: true
-                        icon: "add"
-                        label: Messages.tr.text("addPlaylist")
-                        onActivated: controller.addPlaylist()
-                    }
-
-                    TopBarIconButton {
-                        objectName: "refreshListButton"
-                        visible: !page.tv
-                        glyph: "refresh"
-                        tip: Messages.tr.text("refreshList")
-                        onClicked: controller.refreshList()
-                    }
-
-                    TopBarIconButton {
-                        id: optionsButton
-
-                        objectName: "catalogueOptionsButton"
-                        visible: !page.tv
-                        glyph: "more_vert"
-                        tip: Messages.tr.text("catalogueOptions")
-                        onClicked: optionsMenu.open()
-
-                        TavrinMenu {
-                            id: optionsMenu
-
-                            objectName: "catalogueOptionsMenu"
-                            y: optionsButton.height
-
-                            TavrinMenuItem {
-                                objectName: "probeActiveItem"
-                                text: Messages.tr.text("reloadCatalogueInfoActive")
-                                onTriggered: controller.reloadActiveCatalog()
-                            }
-
-                            TavrinMenuItem {
-                                objectName: "autoRefreshItem"
-                                text: Messages.tr.text("playlistAutoReloadEllipsis")
-                                onTriggered: autoRefreshPicker.show()
-                            }
-                        }
-                    }
                 }
 
                 // The TV title and toolbar.
@@ -129,45 +105,12 @@ RoutePage {
                     title: Messages.tr.text("myPlaylists")
                 }
 
-                Flow {
-                    objectName: "tvPlaylistsToolbar"
+                Item {
+                    id: tvToolbar
+
                     width: parent.width
+                    height: pageActions.implicitHeight
                     visible: page.tv
-                    spacing: 12
-
-                    TvActionChip {
-                        objectName: "tvAddChip"
-                        actionable: page.tv
-                        autofocus: page.tv
-                        primary: true
-                        icon: "add"
-                        label: Messages.tr.text("addPlaylist")
-                        onChosen: controller.addPlaylist()
-                    }
-
-                    TvActionChip {
-                        objectName: "tvRefreshChip"
-                        actionable: page.tv
-                        icon: "refresh"
-                        label: Messages.tr.text("refreshList")
-                        onChosen: controller.refreshList()
-                    }
-
-                    TvActionChip {
-                        objectName: "tvProbeActiveChip"
-                        actionable: page.tv
-                        icon: "cloud_sync"
-                        label: Messages.tr.text("reloadCatalogueInfoActive")
-                        onChosen: controller.reloadActiveCatalog()
-                    }
-
-                    TvActionChip {
-                        objectName: "tvAutoRefreshChip"
-                        actionable: page.tv
-                        icon: "schedule"
-                        label: Messages.tr.text("playlistAutoReloadEllipsis")
-                        onChosen: autoRefreshPicker.show()
-                    }
                 }
 
                 // A catalogue reload runs: how long it has been running so far.
@@ -180,138 +123,33 @@ RoutePage {
                     sourceComponent: LoadingStatusView {}
                 }
 
-                Item {
-                    objectName: "playlistsLoading"
+                PageStatusView {
                     width: parent.width
-                    height: visible ? Math.max(240, scroller.height * 0.6) : 0
-                    visible: controller.view === PlaylistsScreenController.Loading
-
-                    LoadingStatusView {
-                        anchors.centerIn: parent
-                        compact: true
-                    }
-                }
-
-                ColumnLayout {
-                    objectName: "playlistsError"
-                    width: parent.width
-                    visible: controller.view === PlaylistsScreenController.Error
-                    spacing: 14
-
-                    Item {
-                        Layout.preferredHeight: 48
-                    }
-
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        name: "error_outline"
-                        size: 48
-                        color: AppTheme.red
-                    }
-
-                    TavrinText {
-                        objectName: "playlistsErrorText"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: controller.errorText
-                        font: AppTypography.bodyLarge.font
-                    }
-
-                    AdaptiveActionChip {
-                        objectName: "playlistsRetry"
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: controller.view === PlaylistsScreenController.Error
-                        actionable: visible
-                        primary: !page.tv
-                        icon: "refresh"
-                        label: Messages.tr.text("retry")
-                        onActivated: controller.retry()
-                    }
-                }
-
-                ColumnLayout {
-                    objectName: "playlistsEmpty"
-                    width: parent.width
-                    visible: controller.view === PlaylistsScreenController.Empty
-                    spacing: 12
-
-                    Item {
-                        Layout.preferredHeight: 48
-                    }
-
-                    Icon {
-                        Layout.alignment: Qt.AlignHCenter
-                        name: "playlist_add"
-                        size: 56
-                        color: AppTheme.gold
-                    }
-
-                    Text {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: Messages.tr.text("noPlaylistsYet")
-                        textFormat: Text.PlainText
-                        color: AppTheme.cream
-                        font: AppTypography.titleLarge.font
-                    }
-
-                    Text {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: Messages.tr.text("addPlaylistsEmptyBody")
-                        textFormat: Text.PlainText
-                        color: AppTheme.mutedGold
-                        font: AppTypography.bodyMedium.font
-                    }
-
-                    AdaptiveActionChip {
-                        objectName: "addFirstPlaylist"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 8
-                        visible: !page.tv && controller.view === PlaylistsScreenController.Empty
-                        actionable: visible
-                        primary: true
-                        icon: "add"
-                        label: Messages.tr.text("addYourFirstPlaylist")
-                        onActivated: controller.addPlaylist()
-                    }
-
-                    TavrinPrimaryButton {
-                        objectName: "tvAddFirstPlaylist"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 8
-                        visible: page.tv && controller.view === PlaylistsScreenController.Empty
-                        actionable: visible
-                        icon: "add"
-                        label: Messages.tr.text("addYourFirstPlaylist")
-                        onActivated: controller.addPlaylist()
-                    }
+                    viewCase: controller.view
+                    loadingHeight: scroller.height * 0.6
+                    errorText: controller.errorText
+                    retryLabel: Messages.tr.text("retry")
+                    emptyIcon: "playlist_add"
+                    emptyTitle: Messages.tr.text("noPlaylistsYet")
+                    emptyBody: Messages.tr.text("addPlaylistsEmptyBody")
+                    emptyActionLabel: Messages.tr.text("addYourFirstPlaylist")
+                    emptyActionIcon: "add"
+                    onRetry: controller.retry()
+                    onEmptyAction: controller.addPlaylist()
                 }
 
                 Column {
                     objectName: "playlistsList"
                     width: parent.width
-                    visible: controller.view === PlaylistsScreenController.List
+                    visible: controller.view === ViewCase.Content
                     spacing: 12
 
                     Repeater {
-                        id: rows
-
                         model: controller.playlists
-                        onItemAdded: (index, item) => {
-                            item.width = Qt.binding(() => rows.parent ? rows.parent.width : 0);
-                            item.open.connect(controller.openRow);
-                            item.switchTo.connect(controller.activate);
-                            item.test.connect(controller.testConnection);
-                            item.reloadCatalog.connect(controller.reloadCatalog);
-                            item.edit.connect(controller.edit);
-                            item.remove.connect(controller.deletePlaylist);
+                        PlaylistRow {
+                            width: parent ? parent.width : 0
+                            onOpen: playlistId => controller.openRow(playlistId)
                         }
-
-                        PlaylistRow {}
                     }
                 }
             }

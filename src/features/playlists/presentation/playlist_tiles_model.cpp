@@ -1,46 +1,51 @@
 #include "features/playlists/presentation/playlist_tiles_model.h"
 
+#include "core/state/row_count_signal.h"
+
+#include <QSet>
 #include <algorithm>
 
-int PlaylistTilesModel::rowCount(const QModelIndex& parent) const
+PlaylistTilesModel::PlaylistTilesModel(ActionsOf actionsOf, QObject* parent)
+    : KeyedListModel(parent)
+    , m_actionsOf(std::move(actionsOf))
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
+    forwardRowCountChanges(this, &PlaylistTilesModel::countChanged);
 }
 
 QVariant PlaylistTilesModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+    const PlaylistTile* tile = rowAt(index);
+    if (!tile) {
         return {};
     }
-    const PlaylistTile& tile = m_tiles.at(index.row());
     switch (role) {
     case PlaylistIdRole:
-        return tile.playlist.id;
+        return tile->playlist.id;
     case Qt::DisplayRole:
     case NameRole:
-        return tile.playlist.name;
+        return tile->playlist.name;
     case SourceTypeRole:
-        return QVariant::fromValue(tile.playlist.sourceType);
+        return QVariant::fromValue(tile->playlist.sourceType);
     case IconNameRole:
-        return tile.iconName;
+        return tile->iconName;
     case IsActiveRole:
-        return tile.playlist.isActive;
-    case CanSwitchRole:
-        return !tile.playlist.isActive;
+        return tile->playlist.isActive;
     case KindAndAddressRole:
-        return tile.kindAndAddress;
+        return tile->kindAndAddress;
     case CredentialsLineRole:
-        return tile.credentialsLine;
+        return tile->credentialsLine;
     case CatalogBusyRole:
-        return tile.catalogBusy;
+        return tile->catalogBusy;
     case SummaryRole:
-        return QVariant::fromValue(tile.summary);
+        return QVariant::fromValue(tile->summary);
     case StatChipsRole:
-        return tile.statChips;
+        return tile->statChips;
     case SummaryHintRole:
-        return tile.summaryHint;
+        return tile->summaryHint;
     case SummaryErrorRole:
-        return tile.summaryError;
+        return tile->summaryError;
+    case RowActionsRole:
+        return QVariant::fromValue(m_rowActions.value(tile->playlist.id));
     default:
         return {};
     }
@@ -54,7 +59,6 @@ QHash<int, QByteArray> PlaylistTilesModel::roleNames() const
         {SourceTypeRole, "sourceType"},
         {IconNameRole, "iconName"},
         {IsActiveRole, "isActive"},
-        {CanSwitchRole, "canSwitch"},
         {KindAndAddressRole, "kindAndAddress"},
         {CredentialsLineRole, "credentialsLine"},
         {CatalogBusyRole, "catalogBusy"},
@@ -62,34 +66,42 @@ QHash<int, QByteArray> PlaylistTilesModel::roleNames() const
         {StatChipsRole, "statChips"},
         {SummaryHintRole, "summaryHint"},
         {SummaryErrorRole, "summaryError"},
+        {RowActionsRole, "rowActions"},
     };
 }
 
-void PlaylistTilesModel::setTiles(QList<PlaylistTile> tiles)
+void PlaylistTilesModel::setTiles(const QList<PlaylistTile>& tiles)
 {
-    const bool sameRows = std::ranges::equal(
-        tiles, m_tiles, [](const PlaylistTile& a, const PlaylistTile& b) { return a.playlist.id == b.playlist.id; });
-    if (!sameRows) {
-        const bool countChanges = tiles.size() != m_tiles.size();
-        beginResetModel();
-        m_tiles = std::move(tiles);
-        endResetModel();
-        if (countChanges) {
-            emit countChanged();
-        }
-        return;
+    // A row's actions are in place before a view asks for them.
+    QSet<QString> listed;
+    for (const PlaylistTile& tile : tiles) {
+        listed.insert(tile.playlist.id);
+        actionsFor(tile.playlist.id)->setRows(m_actionsOf(tile));
     }
-    for (int row = 0; row < m_tiles.size(); ++row) {
-        if (!(m_tiles.at(row) == tiles.at(row))) {
-            m_tiles[row] = tiles.at(row);
-            emit dataChanged(index(row), index(row));
+    setRows(tiles);
+    for (auto it = m_rowActions.begin(); it != m_rowActions.end();) {
+        if (listed.contains(it.key())) {
+            ++it;
+        } else {
+            it.value()->deleteLater();
+            it = m_rowActions.erase(it);
         }
     }
+}
+
+ActionListModel* PlaylistTilesModel::actionsFor(const QString& playlistId)
+{
+    ActionListModel*& actions = m_rowActions[playlistId];
+    if (!actions) {
+        actions = new ActionListModel(this);
+        connect(actions, &ActionListModel::triggered, this,
+            [this, playlistId](const QString& actionId) { emit rowActionTriggered(playlistId, actionId); });
+    }
+    return actions;
 }
 
 const PlaylistTile* PlaylistTilesModel::find(const QString& id) const
 {
-    const auto found
-        = std::ranges::find_if(m_tiles, [&id](const PlaylistTile& tile) { return tile.playlist.id == id; });
-    return found == m_tiles.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(rows(), [&id](const PlaylistTile& tile) { return tile.playlist.id == id; });
+    return found == rows().end() ? nullptr : &*found;
 }

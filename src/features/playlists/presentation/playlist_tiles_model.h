@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/state/keyed_list_model.h"
+#include "core/widgets/action_list_model.h"
 #include "features/playlists/presentation/playlist_tile.h"
 
-#include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
-// The rows of the playlists page in the holder's order.
-class PlaylistTilesModel : public QAbstractListModel {
+// The rows of the playlists page in the holder's order, each with the actions it offers.
+class PlaylistTilesModel : public KeyedListModel<PlaylistTile> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the playlists page's controller")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -20,8 +23,6 @@ public:
         SourceTypeRole,
         IconNameRole,
         IsActiveRole,
-        // Whether "Switch to this" is offered: the playlist is not the active one.
-        CanSwitchRole,
         KindAndAddressRole,
         CredentialsLineRole,
         CatalogBusyRole,
@@ -29,25 +30,36 @@ public:
         StatChipsRole,
         SummaryHintRole,
         SummaryErrorRole,
+        RowActionsRole,
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    // The actions a row offers, in the order shown.
+    using ActionsOf = std::function<QList<PageAction>(const PlaylistTile&)>;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
+    explicit PlaylistTilesModel(ActionsOf actionsOf, QObject* parent = nullptr);
+
+    int count() const { return rowCount(); }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Rows that keep their place are updated in place, so views keep their delegates
-    // (and the focused one); a different list replaces the rows.
-    void setTiles(QList<PlaylistTile> tiles);
-    const QList<PlaylistTile>& tiles() const { return m_tiles; }
+    // Rows that stay keep their delegates (and the focused one), whatever else changes.
+    void setTiles(const QList<PlaylistTile>& tiles);
+    const QList<PlaylistTile>& tiles() const { return rows(); }
     // The row's playlist, or none.
     const PlaylistTile* find(const QString& id) const;
 
 signals:
     void countChanged();
+    // A row's action was chosen.
+    void rowActionTriggered(const QString& playlistId, const QString& actionId);
+
+protected:
+    QString keyOf(const PlaylistTile& tile) const override { return tile.playlist.id; }
 
 private:
-    QList<PlaylistTile> m_tiles;
+    ActionListModel* actionsFor(const QString& playlistId);
+
+    ActionsOf m_actionsOf;
+    QHash<QString, ActionListModel*> m_rowActions;
 };

@@ -12,6 +12,59 @@
 #include "features/playlists/presentation/playlist_texts.h"
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PageActionEntry {
+    PageAction action;
+    void (PlaylistsScreenController::*run)();
+};
+
+const PageActionEntry pageActions[] = {
+    {{u"addPlaylist"_s, u"addPlaylist"_s, u"add"_s, ActionPlacement::Primary}, &PlaylistsScreenController::addPlaylist},
+    {{u"refreshList"_s, u"refreshList"_s, u"refresh"_s, ActionPlacement::Bar}, &PlaylistsScreenController::refreshList},
+    {{u"reloadActiveCatalog"_s, u"reloadCatalogueInfoActive"_s, u"cloud_sync"_s},
+        &PlaylistsScreenController::reloadActiveCatalog},
+    {{u"autoRefresh"_s, u"playlistAutoReloadEllipsis"_s, u"schedule"_s},
+        &PlaylistsScreenController::autoRefreshRequested},
+};
+
+struct RowActionEntry {
+    PageAction action;
+    void (PlaylistsScreenController::*run)(const QString& playlistId);
+    // Whether the row offers it; always when not given.
+    bool (*offered)(const PlaylistTile&) = nullptr;
+    // Whether its work runs for the row.
+    bool (*busy)(const PlaylistTile&) = nullptr;
+};
+
+const RowActionEntry rowActions[] = {
+    {{u"switchTo"_s, u"switchToThis"_s, u"swap_horiz"_s}, &PlaylistsScreenController::activate,
+        [](const PlaylistTile& tile) { return !tile.playlist.isActive; }},
+    {{u"test"_s, u"testConnection"_s, u"wifi_tethering"_s}, &PlaylistsScreenController::testConnection},
+    {{u"reloadCatalog"_s, u"reloadCatalogueInfo"_s, u"cloud_sync"_s}, &PlaylistsScreenController::reloadCatalog,
+        nullptr, [](const PlaylistTile& tile) { return tile.catalogBusy; }},
+    {{u"edit"_s, u"edit"_s, u"edit"_s}, &PlaylistsScreenController::edit},
+    {{u"delete"_s, u"delete"_s, u"delete"_s, ActionPlacement::Menu, true, false, true},
+        &PlaylistsScreenController::deletePlaylist},
+};
+
+QList<PageAction> rowActionsOf(const PlaylistTile& tile)
+{
+    QList<PageAction> actions;
+    for (const RowActionEntry& entry : rowActions) {
+        if (entry.offered && !entry.offered(tile)) {
+            continue;
+        }
+        PageAction action = entry.action;
+        action.busy = entry.busy && entry.busy(tile);
+        actions.append(action);
+    }
+    return actions;
+}
+
+} // namespace
 
 PlaylistsScreenController::PlaylistsScreenController(QObject* parent)
     : PlaylistsScreenController(PlaylistPageServices::offered(), parent)
@@ -20,8 +73,16 @@ PlaylistsScreenController::PlaylistsScreenController(QObject* parent)
 PlaylistsScreenController::PlaylistsScreenController(PlaylistPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
-    , m_tiles(new PlaylistTilesModel(this))
+    , m_tiles(new PlaylistTilesModel(rowActionsOf, this))
+    , m_actions(new ActionListModel(this))
 {
+    QList<PageAction> actions;
+    for (const PageActionEntry& entry : pageActions) {
+        actions.append(entry.action);
+    }
+    m_actions->setRows(actions);
+    connect(m_actions, &ActionListModel::triggered, this, &PlaylistsScreenController::trigger);
+    connect(m_tiles, &PlaylistTilesModel::rowActionTriggered, this, &PlaylistsScreenController::triggerRow);
     m_catalogWorkTick.setInterval(1s);
     connect(&m_catalogWorkTick, &QTimer::timeout, this, &PlaylistsScreenController::catalogWorkChanged);
     if (m_services.playlists) {
@@ -54,14 +115,14 @@ void PlaylistsScreenController::rebuild()
     emit viewChanged();
 }
 
-PlaylistsScreenController::ViewCase PlaylistsScreenController::view() const
+ViewCase PlaylistsScreenController::view() const
 {
     if (!m_services.playlists) {
         return ViewCase::Empty;
     }
     const PlaylistsState& state = m_services.playlists->state();
     if (!state.isEmpty()) {
-        return ViewCase::List;
+        return ViewCase::Content;
     }
     if (state.loading) {
         return ViewCase::Loading;
@@ -98,6 +159,23 @@ std::optional<Playlist> PlaylistsScreenController::playlist(const QString& id) c
 void PlaylistsScreenController::showFailure(std::exception_ptr failure) const
 {
     m_services.notify(AppLocalizations::of(this).resolvePlaylistError(playlistFailureText(failure)));
+}
+
+void PlaylistsScreenController::trigger(const QString& id)
+{
+    const auto found = std::ranges::find(pageActions, id, [](const PageActionEntry& entry) { return entry.action.id; });
+    if (found != std::end(pageActions)) {
+        (this->*found->run)();
+    }
+}
+
+void PlaylistsScreenController::triggerRow(const QString& playlistId, const QString& actionId)
+{
+    const auto found
+        = std::ranges::find(rowActions, actionId, [](const RowActionEntry& entry) { return entry.action.id; });
+    if (found != std::end(rowActions)) {
+        (this->*found->run)(playlistId);
+    }
 }
 
 void PlaylistsScreenController::refreshList()

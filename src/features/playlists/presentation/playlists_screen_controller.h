@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/state/await_guard.h"
+#include "core/state/view_case.h"
+#include "core/widgets/action_list_model.h"
 #include "features/playlists/presentation/playlist_page_services.h"
 #include "features/playlists/presentation/playlist_tiles_model.h"
 
@@ -16,14 +18,16 @@ struct Playlist;
 
 // The playlists page: the account's sources from the playlists holder with their
 // catalogue summaries, and the row and page actions (activate, edit, delete, test,
-// reload the catalogue, add). Every action reports through a notice; none blocks the
-// page, and a catalogue reload publishes how long it has been running.
+// reload the catalogue, add, set the auto-reload). Every action reports through a
+// notice; none blocks the page, and a catalogue reload publishes how long it has been
+// running.
 class PlaylistsScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(PlaylistTilesModel* playlists READ playlists CONSTANT)
-    Q_PROPERTY(ViewCase view READ view NOTIFY viewChanged)
+    Q_PROPERTY(ActionListModel* actions READ actions CONSTANT)
+    Q_PROPERTY(ViewCases::ViewCase view READ view NOTIFY viewChanged)
     // The failed load's message, for the error view.
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
     Q_PROPERTY(bool hasActive READ hasActive NOTIFY viewChanged)
@@ -31,20 +35,14 @@ class PlaylistsScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int catalogWorkSeconds READ catalogWorkSeconds NOTIFY catalogWorkChanged)
 
 public:
-    // What the page body shows; the first case that applies wins.
-    enum class ViewCase {
-        Loading, // a load runs and there is nothing to show yet
-        Error, // the load failed and there is nothing to show
-        Empty, // the account has no playlists
-        List,
-    };
-    Q_ENUM(ViewCase)
-
     explicit PlaylistsScreenController(QObject* parent = nullptr);
     explicit PlaylistsScreenController(PlaylistPageServices services, QObject* parent = nullptr);
     ~PlaylistsScreenController() override;
 
     PlaylistTilesModel* playlists() const { return m_tiles; }
+    ActionListModel* actions() const { return m_actions; }
+    // Loading while a load runs with nothing to show, Error when it failed, Empty for
+    // an account without playlists.
     ViewCase view() const;
     QString errorText() const;
     bool hasActive() const;
@@ -67,6 +65,10 @@ public:
     // Xtream: the cloud imports the catalogue again first. Then the probe.
     Q_INVOKABLE void reloadCatalog(const QString& id);
     Q_INVOKABLE void reloadActiveCatalog();
+    // The page's action of that id.
+    void trigger(const QString& id);
+    // The row action `actionId` of the playlist `playlistId`.
+    void triggerRow(const QString& playlistId, const QString& actionId);
 
     void classBegin() override { }
     void componentComplete() override;
@@ -74,6 +76,8 @@ public:
 signals:
     void viewChanged();
     void catalogWorkChanged();
+    // The auto-reload action: the page opens its picker.
+    void autoRefreshRequested();
 
 private:
     // Starts `action` for the row's playlist; an unknown row does nothing.
@@ -99,6 +103,7 @@ private:
 
     PlaylistPageServices m_services;
     PlaylistTilesModel* m_tiles;
+    ActionListModel* m_actions;
     AwaitGuard m_guard;
     int m_catalogWorkCount = 0;
     QElapsedTimer m_catalogWorkClock;

@@ -18,42 +18,17 @@ Item {
     signal createRequested
     signal deleteRequested(string profileId, string name)
 
-    readonly property int status: area.selection.state.status
-
-    Spinner {
-        objectName: "profilesSpinner"
+    ProfileSelectionStatusView {
         anchors.centerIn: parent
-        size: 36
-        visible: area.status === ProfileSelectionStatus.Loading
-    }
-
-    ProfilesMessage {
-        objectName: "profilesError"
-        anchors.centerIn: parent
-        visible: area.status === ProfileSelectionStatus.Error
-        icon: "error_outline"
-        title: Messages.tr.text("failedToLoadProfiles")
-        body: area.status === ProfileSelectionStatus.Error ? Messages.tr.format("resolveProfileError", [area.selection.state.message]) : ""
-        actionLabel: Messages.tr.text("tryAgain")
-        actionIcon: "refresh"
-        onActionChosen: area.selection.loadProfiles()
-    }
-
-    ProfilesMessage {
-        objectName: "profilesEmpty"
-        anchors.centerIn: parent
-        visible: area.emptyState && area.status === ProfileSelectionStatus.Loaded && area.selection.profiles.count === 0
-        icon: "person_add"
-        title: Messages.tr.text("createFirstProfile")
-        body: Messages.tr.text("createFirstProfileBody")
-        actionLabel: Messages.tr.text("createProfileAction")
-        actionIcon: "add"
-        onActionChosen: area.createRequested()
+        selection: area.selection
+        // The wide layout shows its flow with the add card alone for an empty list.
+        viewCase: !area.emptyState && area.selection.view === ViewCase.Empty ? ViewCase.Content : area.selection.view
+        onCreateRequested: area.createRequested()
     }
 
     ProfileGrid {
         anchors.fill: parent
-        visible: area.status === ProfileSelectionStatus.Loaded && !(area.emptyState && area.selection.profiles.count === 0)
+        visible: area.selection.view === ViewCase.Content || (!area.emptyState && area.selection.view === ViewCase.Empty)
         selection: area.selection
         columns: area.columns
         onChosen: profileId => area.chosen(profileId)

@@ -9,7 +9,6 @@ FocusScope {
     id: layout
 
     required property ProfileSelectionCubit selection
-    readonly property int status: layout.selection.state.status
 
     signal chosen(string profileId)
     signal createRequested
@@ -41,48 +40,17 @@ FocusScope {
         anchors.margins: 48
         width: layout.width * 3 / 5 - 96
 
-        Spinner {
-            objectName: "profilesSpinner"
+        ProfileSelectionStatusView {
             anchors.centerIn: parent
-            size: 48
-            visible: layout.status === ProfileSelectionStatus.Loading
-        }
-
-        ProfilesMessage {
-            id: errorMessage
-
-            objectName: "profilesError"
-            anchors.centerIn: parent
-            visible: layout.status === ProfileSelectionStatus.Error
-            title: Messages.tr.text("failedToLoadProfiles")
-            body: errorMessage.visible ? Messages.tr.format("resolveProfileError", [layout.selection.state.message]) : ""
-            actionLabel: Messages.tr.text("tryAgain")
-            onVisibleChanged: {
-                if (errorMessage.visible)
-                    errorMessage.takeFocus();
-            }
-            onActionChosen: layout.selection.loadProfiles()
-        }
-
-        ProfilesMessage {
-            id: emptyMessage
-
-            objectName: "profilesEmpty"
-            anchors.centerIn: parent
-            visible: layout.status === ProfileSelectionStatus.Loaded && layout.selection.profiles.count === 0
-            title: Messages.tr.text("createFirstProfile")
-            body: Messages.tr.text("createFirstProfileBody")
-            actionLabel: Messages.tr.text("createProfileAction")
-            onVisibleChanged: {
-                if (emptyMessage.visible)
-                    emptyMessage.takeFocus();
-            }
-            onActionChosen: layout.createRequested()
+            selection: layout.selection
+            viewCase: layout.selection.view
+            actionTakesFocus: true
+            onCreateRequested: layout.createRequested()
         }
 
         Column {
             anchors.fill: parent
-            visible: layout.status === ProfileSelectionStatus.Loaded && layout.selection.profiles.count > 0
+            visible: layout.selection.view === ViewCase.Content
             spacing: 12
 
             WhosWatchingTitle {

@@ -1,42 +1,41 @@
 #include "features/profiles/presentation/profile_list_model.h"
 
-ProfileListModel::ProfileListModel(QObject* parent)
-    : QAbstractListModel(parent)
-{ }
+#include "core/state/row_count_signal.h"
 
-int ProfileListModel::rowCount(const QModelIndex& parent) const
+ProfileListModel::ProfileListModel(QObject* parent)
+    : KeyedListModel(parent)
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_cards.size());
+    forwardRowCountChanges(this, &ProfileListModel::countChanged);
 }
 
 QVariant ProfileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+    const ProfileCardLook* card = rowAt(index);
+    if (!card) {
         return {};
     }
-    const ProfileCardLook& card = m_cards.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return card.name;
+        return card->name;
     case ProfileIdRole:
-        return card.profileId;
+        return card->profileId;
     case InitialsRole:
-        return card.initials;
+        return card->initials;
     case AvatarColorRole:
-        return card.avatarColour;
+        return card->avatarColour;
     case AvatarInkRole:
-        return card.avatarInk;
+        return card->avatarInk;
     case AvatarIconRole:
-        return card.avatarIcon;
+        return card->avatarIcon;
     case AvatarImageUrlRole:
-        return card.avatarImageUrl;
+        return card->avatarImageUrl;
     case HasPinRole:
-        return card.hasPin;
+        return card->hasPin;
     case IsKidsRole:
-        return card.isKids;
+        return card->isKids;
     case CanDeleteRole:
-        return m_cards.size() > 1;
+        return count() > 1;
     default:
         return {};
     }
@@ -65,14 +64,10 @@ void ProfileListModel::setProfiles(const QList<Profile>& profiles)
     for (const Profile& profile : profiles) {
         cards.append(ProfileCardLook::of(profile));
     }
-    if (cards == m_cards) {
-        return;
-    }
-    const bool countChanges = cards.size() != m_cards.size();
-    beginResetModel();
-    m_cards = std::move(cards);
-    endResetModel();
-    if (countChanges) {
-        emit countChanged();
+    const bool couldDelete = count() > 1;
+    setRows(cards);
+    // Every card's delete offer follows the count.
+    if (couldDelete != (count() > 1) && count() > 0) {
+        emit dataChanged(index(0), index(count() - 1), {CanDeleteRole});
     }
 }

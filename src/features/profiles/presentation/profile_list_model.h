@@ -1,19 +1,19 @@
 #pragma once
 
+#include "core/state/keyed_list_model.h"
 #include "features/profiles/data/profile.h"
 #include "features/profiles/presentation/profile_card_look.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
 // The account's profiles as the selection page's cards show them, in the cloud's
 // order. A card may offer deletion only while the list holds more than one profile.
-class ProfileListModel : public QAbstractListModel {
+class ProfileListModel : public KeyedListModel<ProfileCardLook> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The profile selection holder keeps the list")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -32,17 +32,16 @@ public:
 
     explicit ProfileListModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int count() const { return rowCount(); }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the list; a list that looks the same changes nothing, so the cards and
-    // their focus stay.
+    // Replaces the list; the cards of profiles that stay keep their place and focus.
     void setProfiles(const QList<Profile>& profiles);
 
 signals:
     void countChanged();
 
-private:
-    QList<ProfileCardLook> m_cards;
+protected:
+    QString keyOf(const ProfileCardLook& card) const override { return card.profileId; }
 };

@@ -51,7 +51,7 @@ TavrinGlowBackground {
 
         EmptyState {
             width: Math.min(420, flow.width)
-            height: 80
+            icon: "history"
             message: Messages.tr.text("historyEmpty")
         }
 

@@ -23,6 +23,20 @@ ProfileSelectionCubit::~ProfileSelectionCubit()
     m_publisher.close();
 }
 
+ViewCase ProfileSelectionCubit::view() const
+{
+    switch (state().status) {
+    case ProfileSelectionStatus::Value::Loaded:
+        return m_profiles->count() == 0 ? ViewCase::Empty : ViewCase::Content;
+    case ProfileSelectionStatus::Value::Error:
+        return ViewCase::Error;
+    case ProfileSelectionStatus::Value::Initial:
+    case ProfileSelectionStatus::Value::Loading:
+        break;
+    }
+    return ViewCase::Loading;
+}
+
 std::optional<Profile> ProfileSelectionCubit::profileById(const QString& profileId) const
 {
     for (const Profile& profile : m_listed) {

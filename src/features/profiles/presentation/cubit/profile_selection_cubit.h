@@ -2,6 +2,7 @@
 
 #include "core/state/await_guard.h"
 #include "core/state/state_publisher.h"
+#include "core/state/view_case.h"
 #include "features/profiles/presentation/cubit/profile_selection_state.h"
 #include "features/profiles/presentation/profile_list_model.h"
 
@@ -22,6 +23,7 @@ class ProfileSelectionCubit : public QObject {
     Q_PROPERTY(ProfileSelectionState state READ state NOTIFY stateChanged)
     // The loaded list as the cards show it; kept while a reload runs.
     Q_PROPERTY(ProfileListModel* profiles READ profiles CONSTANT)
+    Q_PROPERTY(ViewCases::ViewCase view READ view NOTIFY stateChanged)
 
 public:
     // Over the application's repository.
@@ -31,6 +33,9 @@ public:
 
     const ProfileSelectionState& state() const { return m_publisher.current(); }
     ProfileListModel* profiles() const { return m_profiles; }
+    // Loading until the first list (or a visible reload's) arrives, Empty for an account
+    // without profiles.
+    ViewCase view() const;
     // The listed profile with that id.
     std::optional<Profile> profileById(const QString& profileId) const;
 
