@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(await(f.auth.checkAuthStatus(), 10s), AuthState(SessionUnreadable{}));
 
         QVERIFY(f.cloud.requests().isEmpty());
-        QCOMPARE(f.storedSessionKeys().size(), qsizetype(6));
+        QCOMPARE(f.storedSessionKeys().size(), qsizetype(7));
         // Only a keychain that kept a call waiting is waited for.
         f.store.failWith(std::nullopt);
         f.store.releaseAnswers();

@@ -134,7 +134,7 @@ private slots:
         QSignalSpy failures(&page, &LoginController::failed);
         fill(page, "viewer@example.com", "secret1");
         page.submit();
-        QVERIFY(failures.wait());
+        QTRY_COMPARE(failures.size(), 1);
         QCOMPARE(failures.first().first().toString(), en().secureStorageNotAnswering());
         QVERIFY(!page.authBusy());
     }
