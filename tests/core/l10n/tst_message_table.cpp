@@ -57,7 +57,7 @@ private slots:
 
     void bothLanguagesHoldTheSameKeysWithTheSamePlaceholders()
     {
-        QCOMPARE(english().size(), 656);
+        QCOMPARE(english().size(), 657);
         QCOMPARE(keysOf(arabic()), keysOf(english()));
 
         QStringList mismatched;
