@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes into every other reader of cloud answers: sign-in, profile and
-// playlist replies, favorite, history and progress rows, the error envelope, the
+// playlist replies, the PIN check, the user settings, favorite, history and progress rows, the error envelope, the
 // catalogue's page and category envelopes, the retry-after header, and stream
 // addresses. A reader may refuse an answer with its own format error; anything else
 // that escapes, every crash and every sanitizer report is a finding. A few properties
@@ -17,6 +17,7 @@
 #include "core/content/cloud_watch_progress.h"
 #include "core/content/movie.h"
 #include "core/content/series.h"
+#include "core/services/user_settings_answer.h"
 #include "core/utils/json_type_error.h"
 #include "features/auth/data/sign_in_reply.h"
 #include "features/player/domain/stream_address.h"
@@ -25,6 +26,7 @@
 #include "features/playlists/data/playlist_catalog_refresh_result.h"
 #include "features/playlists/data/playlist_connection_test_result.h"
 #include "features/playlists/data/playlist_reply_format_error.h"
+#include "features/profiles/data/pin_verification_result.h"
 #include "features/profiles/data/profile.h"
 #include "features/profiles/data/profile_format_error.h"
 
@@ -57,6 +59,9 @@ void readReplies(const QJsonValue& value)
         require(!reply.accessToken.isNull() && !reply.userId.isNull(), "a complete sign-in reply");
     });
     refusableBy<ProfileFormatError>([&] { Profile::fromJson(value); });
+    const PinVerificationResult pin = PinVerificationResult::fromAnswer(value);
+    require(pin.success != pin.message.has_value(), "a PIN check passes or says why not");
+    catalogAutoRefreshMinutesIn(value);
     refusableBy<PlaylistReplyFormatError>([&] { Playlist::fromJson(value); });
     refusableBy<PlaylistReplyFormatError>([&] { PlaylistCatalogProbeResult::fromJson(value); });
     refusableBy<PlaylistReplyFormatError>([&] { PlaylistCatalogRefreshResult::fromJson(value); });

@@ -74,7 +74,8 @@ BUILD_DIR="$build_dir" xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/run-
 # Arbitrary bytes into the JSON readers, the catalogue decoders and every other reader
 # of cloud answers, for a bounded time each, starting from the seed corpus; a crash or
 # sanitizer report fails the run. Inputs may be as large as a real catalogue page
-# (a page of 100 movies is about 76 KB), not only libFuzzer's default 4 KB.
+# (a page of 100 movies is about 76 KB), not only libFuzzer's default 4 KB; length
+# control is off, as it would hold every input at the largest seed's size.
 if [[ "${TAVRIN_SKIP_FUZZ:-0}" != 1 ]]; then
     cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTAVRIN_BUILD_FUZZ=ON -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF >/dev/null
@@ -83,7 +84,7 @@ if [[ "${TAVRIN_SKIP_FUZZ:-0}" != 1 ]]; then
     for target in catalog_json cloud_replies; do
         step "fuzz: $target (${FUZZ_SECONDS:-30} s, $fuzz_dir)"
         mkdir -p "$fuzz_dir/corpus/$target"
-        "$fuzz_dir/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=131072 -timeout=10 \
+        "$fuzz_dir/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=131072 -len_control=0 -timeout=10 \
             -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz_dir/findings/$target-" \
             "$fuzz_dir/corpus/$target" "fuzz/corpus/$target" 2>&1 | tail -n 40 || status=1
     done

@@ -16,34 +16,39 @@ void MemorySecureStore::throwIfFailing() const
 MemorySecureStore::~MemorySecureStore()
 {
     m_guard.close();
-    releaseReads();
+    releaseAnswers();
 }
 
-void MemorySecureStore::holdReads()
+void MemorySecureStore::holdAnswers()
 {
-    if (!m_readGate) {
-        m_readGate = std::make_shared<QPromise<void>>();
-        m_readGate->start();
+    if (!m_answerGate) {
+        m_answerGate = std::make_shared<QPromise<void>>();
+        m_answerGate->start();
     }
 }
 
-void MemorySecureStore::releaseReads()
+void MemorySecureStore::releaseAnswers()
 {
-    if (const std::shared_ptr<QPromise<void>> gate = std::exchange(m_readGate, nullptr)) {
+    if (const std::shared_ptr<QPromise<void>> gate = std::exchange(m_answerGate, nullptr)) {
         gate->finish();
     }
 }
 
-QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
+QCoro::Task<> MemorySecureStore::answerWhenReleased()
 {
-    m_calls.append(QStringLiteral("read:") + key);
-    if (const std::shared_ptr<QPromise<void>> gate = m_readGate) {
+    if (const std::shared_ptr<QPromise<void>> gate = m_answerGate) {
         const auto ticket = m_guard.ticket();
         co_await gate->future();
         if (!ticket.live()) {
             throw SecureStorageError(SecureStorageError::Reason::Failed, QStringLiteral("the store went away"));
         }
     }
+}
+
+QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
+{
+    m_calls.append(QStringLiteral("read:") + key);
+    co_await answerWhenReleased();
     throwIfFailing();
     co_return value(key);
 }
@@ -51,17 +56,17 @@ QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 QCoro::Task<> MemorySecureStore::write(QString key, QString value)
 {
     m_calls.append(QStringLiteral("write:") + key);
+    co_await answerWhenReleased();
     throwIfFailing();
     m_values.insert(key, value);
-    co_return;
 }
 
 QCoro::Task<> MemorySecureStore::remove(QString key)
 {
     m_calls.append(QStringLiteral("remove:") + key);
+    co_await answerWhenReleased();
     throwIfFailing();
     m_values.remove(key);
-    co_return;
 }
 
 std::optional<QString> MemorySecureStore::value(const QString& key) const

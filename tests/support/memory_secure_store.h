@@ -32,22 +32,24 @@ public:
     // When set, every call throws a SecureStorageError (unavailable) with this message
     // instead of touching the values, as a missing or locked keychain does.
     void failWith(std::optional<QString> message) { m_failure = std::move(message); }
-    // While held, reads give no answer, as a keychain waiting on an unlock prompt that
+    // While held, calls give no answer, as a keychain waiting on an unlock prompt that
     // nobody answers; releasing answers them all. A store that goes away releases its
-    // waiting reads with an error.
-    void holdReads();
-    void releaseReads();
+    // waiting calls with an error.
+    void holdAnswers();
+    void releaseAnswers();
     // Keys in the order of every read, write and remove, e.g. "read:access_token".
     const QStringList& calls() const { return m_calls; }
 
 private:
     void throwIfFailing() const;
+    // Waits while answers are held; throws when the store went away meanwhile.
+    QCoro::Task<> answerWhenReleased();
 
     QHash<QString, QString> m_values;
     std::optional<QString> m_failure;
     QStringList m_calls;
-    // Held reads wait on this promise; they may resume after the store is gone.
-    std::shared_ptr<QPromise<void>> m_readGate;
+    // Held calls wait on this promise; they may resume after the store is gone.
+    std::shared_ptr<QPromise<void>> m_answerGate;
     AwaitGuard m_guard;
 };
 

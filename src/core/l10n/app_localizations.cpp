@@ -459,6 +459,7 @@ QString AppLocalizations::resolveAuthError(const QString& message) const
             {u"Passwords do not match", u"authErrorPasswordsMismatch"},
             {u"Password must be at least 8 characters long", u"authErrorPasswordTooShort"},
             {u"Invalid email format", u"authErrorInvalidEmailFormat"},
+            {u"Secure storage unavailable", u"secureStorageNotAnswering"},
         },
         normalized);
     return key ? text(*key) : normalized;

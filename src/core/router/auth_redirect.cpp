@@ -37,6 +37,7 @@ std::optional<QString> AuthRedirect::targetFor(const QString& path) const
         switch (state) {
         case AuthStateKind::Initial:
         case AuthStateKind::Loading:
+        case AuthStateKind::SessionUnreadable:
             return std::nullopt;
         case AuthStateKind::Unauthenticated:
         case AuthStateKind::Error:
@@ -72,6 +73,7 @@ std::optional<QString> AuthRedirect::targetFor(const QString& path) const
         return std::nullopt;
     case AuthStateKind::Initial:
     case AuthStateKind::Loading:
+    case AuthStateKind::SessionUnreadable:
     case AuthStateKind::PasswordResetEmailSent:
     case AuthStateKind::PasswordResetSuccess:
         return std::nullopt;

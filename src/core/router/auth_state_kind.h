@@ -13,6 +13,9 @@ QML_NAMED_ELEMENT(AuthStateKind)
 enum class AuthStateKind {
     Initial,
     Loading,
+    // The start-up check could not read the stored session: the keychain is locked or
+    // not answering. The session is kept and read again.
+    SessionUnreadable,
     Authenticated,
     AuthenticatedNoProfile,
     AuthenticatedNoServer,

@@ -8,5 +8,6 @@ tavrin_sources(
     device_info.h
     device_info_service.h device_info_service.cpp
     catalog_auto_refresh_cloud_setting.h
+    user_settings_answer.h user_settings_answer.cpp
     user_settings_repository.h user_settings_repository.cpp
 )

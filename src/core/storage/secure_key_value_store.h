@@ -15,4 +15,8 @@ public:
     virtual QCoro::Task<> write(QString key, QString value) = 0;
     // Deleting an absent key is not an error.
     virtual QCoro::Task<> remove(QString key) = 0;
+    // After a call that gave up because the store did not answer: completes with true
+    // once the store answers again. False at once when no call is waiting, so a store
+    // that fails outright is never waited for.
+    virtual QCoro::Task<bool> untilAnswering() { co_return false; }
 };

@@ -6,6 +6,7 @@ QString prefixFor(SecureStorageError::Reason reason)
 {
     switch (reason) {
     case SecureStorageError::Reason::Unavailable:
+    case SecureStorageError::Reason::NoAnswer:
         return QStringLiteral("Secure storage unavailable");
     case SecureStorageError::Reason::AccessDenied:
         return QStringLiteral("Secure storage refused access");

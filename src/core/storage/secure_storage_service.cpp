@@ -414,3 +414,8 @@ QCoro::Task<bool> SecureStorageService::hasSelectedProfile()
 {
     return isPresent(keys::profileId);
 }
+
+QCoro::Task<bool> SecureStorageService::untilAnswering()
+{
+    return m_store.untilAnswering();
+}

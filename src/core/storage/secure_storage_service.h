@@ -102,6 +102,8 @@ public:
     // Both the access token and the user id are stored (the empty text counts).
     QCoro::Task<bool> hasValidSession();
     QCoro::Task<bool> hasSelectedProfile();
+    // See SecureKeyValueStore::untilAnswering.
+    QCoro::Task<bool> untilAnswering();
 
 private:
     struct WordSet {

@@ -2,31 +2,40 @@
 
 #include "core/storage/secure_key_value_store.h"
 
+#include <QPromise>
 #include <chrono>
 #include <memory>
 
-// A store whose reads give up after a bound. A keychain that waits on an unlock prompt
-// nobody answers would otherwise hold every request (each reads its token first) and
-// the start-up for ever. Past the bound a read fails as unavailable storage; the
-// keychain's own answer, when it comes later, is dropped. Answers within the bound,
-// values and errors alike, pass through unchanged. Writes and removals are forwarded
-// as they are: giving up on one would leave unknown whether it happened.
+// A store whose calls give up after a bound. A keychain that waits on an unlock prompt
+// nobody answers would otherwise hold every request (each reads its token first), the
+// start-up and a sign-in for ever. Past the bound a call fails as a keychain that does
+// not answer; the keychain's own answer, when it comes later, is dropped, so a write
+// that gave up is reported as failed even if the keychain carries it out afterwards.
+// Answers within the bound, values and errors alike, pass through unchanged.
 class TimeBoundSecureStore final : public SecureKeyValueStore {
 public:
-    // Long enough to type a password into the keychain's unlock prompt.
-    static constexpr std::chrono::milliseconds defaultReadBound = std::chrono::seconds(20);
+    // Short enough to tell the viewer within a few seconds; the unlock prompt may stay
+    // open, and the late answer is awaited through untilAnswering().
+    static constexpr std::chrono::milliseconds defaultBound = std::chrono::seconds(5);
 
     explicit TimeBoundSecureStore(
-        std::unique_ptr<SecureKeyValueStore> inner, std::chrono::milliseconds readBound = defaultReadBound);
+        std::unique_ptr<SecureKeyValueStore> inner, std::chrono::milliseconds bound = defaultBound);
     // Over a store owned elsewhere, which must outlive this one.
-    explicit TimeBoundSecureStore(SecureKeyValueStore& inner, std::chrono::milliseconds readBound = defaultReadBound);
+    explicit TimeBoundSecureStore(SecureKeyValueStore& inner, std::chrono::milliseconds bound = defaultBound);
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
+    QCoro::Task<bool> untilAnswering() override;
 
 private:
+    template <typename Value> QCoro::Task<Value> bounded(QCoro::Task<Value> call, QString what);
+    // A call answered within its bound: the keychain is answering again.
+    void noteAnswered();
+
     std::unique_ptr<SecureKeyValueStore> m_owned;
     SecureKeyValueStore& m_inner;
-    std::chrono::milliseconds m_readBound;
+    std::chrono::milliseconds m_bound;
+    // Since a call gave up: finished by the first late answer that was not an error.
+    std::shared_ptr<QPromise<void>> m_lateAnswer;
 };

@@ -365,7 +365,7 @@ private slots:
     void aKeychainThatNeverAnswersFailsTheRequestAfterItsBound()
     {
         m_api->signIn("token-that-must-not-show");
-        m_api->store.holdReads();
+        m_api->store.holdAnswers();
         TimeBoundSecureStore bounded(m_api->store, 20ms);
         SecureStorageService storage(bounded);
         ApiClient client(storage, m_api->cloud.baseUrl(), m_api->delay);
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(error->message(),
             QString("Failed to read access token: Secure storage unavailable: the keychain did not answer"));
         QVERIFY(m_api->cloud.requests().isEmpty());
-        m_api->store.releaseReads();
+        m_api->store.releaseAnswers();
     }
 
     void errorTextsNeverShowTheToken()

@@ -92,6 +92,7 @@ private slots:
         recognised("cloud's credentials wording", "Invalid credentials", "authErrorInvalidCredentials");
         recognised("short device limit", "Device limit reached", "authErrorDeviceLimit");
         recognised("invalid token", "Invalid token", "authErrorSessionExpired");
+        recognised("keychain locked or missing", "Secure storage unavailable", "secureStorageNotAnswering");
         recognised("reset link used",
             "This reset link has already been used. Please request a new password reset link.",
             "authErrorResetTokenUsed");

@@ -57,7 +57,7 @@ private slots:
 
     void bothLanguagesHoldTheSameKeysWithTheSamePlaceholders()
     {
-        QCOMPARE(english().size(), 661);
+        QCOMPARE(english().size(), 662);
         QCOMPARE(keysOf(arabic()), keysOf(english()));
 
         QStringList mismatched;

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("initial") << K::Initial << false << QStringList(10, s);
         QTest::newRow("loading") << K::Loading << false << QStringList(10, s);
         QTest::newRow("loading tv") << K::Loading << true << QStringList(10, s);
+        QTest::newRow("session unreadable") << K::SessionUnreadable << false << QStringList(10, s);
         QTest::newRow("signed out") << K::Unauthenticated << false
                                     << QStringList{login, s, s, s, login, login, login, login, login, login};
         QTest::newRow("signed out tv") << K::Unauthenticated << true

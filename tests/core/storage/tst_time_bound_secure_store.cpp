@@ -1,5 +1,6 @@
-// Keychain reads bounded in time: answers within the bound pass through unchanged, a
-// read without an answer fails as unavailable storage, and a late answer harms nothing.
+// Keychain calls bounded in time: answers within the bound pass through unchanged, a
+// call without an answer fails as a keychain that does not answer, a late answer harms
+// nothing, and whoever waits for the keychain to answer again learns when it does.
 
 #include "core/storage/secure_storage_error.h"
 #include "core/storage/time_bound_secure_store.h"
@@ -25,6 +26,11 @@ QString outcomeOf(SecureKeyValueStore& store)
     } catch (const SecureStorageError& error) {
         return QStringLiteral("error:") + error.message();
     }
+}
+
+QCoro::Task<> noteWhenAnswering(SecureKeyValueStore& store, bool& answered)
+{
+    answered = co_await store.untilAnswering();
 }
 
 } // namespace
@@ -62,8 +68,8 @@ private slots:
         }
         inner.failWith(failure);
         if (answerLater) {
-            inner.holdReads();
-            QTimer::singleShot(0, [&inner] { inner.releaseReads(); });
+            inner.holdAnswers();
+            QTimer::singleShot(0, [&inner] { inner.releaseAnswers(); });
         }
         TimeBoundSecureStore store(inner, 1h);
 
@@ -75,7 +81,7 @@ private slots:
     {
         MemorySecureStore inner;
         inner.set(key, QStringLiteral("token"));
-        inner.holdReads();
+        inner.holdAnswers();
         TimeBoundSecureStore store(inner, 20ms);
 
         try {
@@ -83,37 +89,88 @@ private slots:
             QFAIL("a read without an answer succeeded");
         } catch (const SecureStorageError& error) {
             QVERIFY(error.isUnavailable());
+            QCOMPARE(error.reason(), SecureStorageError::Reason::NoAnswer);
             QCOMPARE(error.message(), QStringLiteral("Secure storage unavailable: the keychain did not answer"));
         }
 
         // The keychain answers at last: that answer goes nowhere, and the next read has it.
-        inner.releaseReads();
+        inner.releaseAnswers();
         QTest::qWait(0);
         QCOMPARE(inner.calls(), QStringList{"read:access_token"});
         QCOMPARE(outcomeOf(store), QStringLiteral("value:token"));
     }
 
-    void writesAreNotBounded()
+    // A write that gave up is a failure, never taken as done, whatever the keychain
+    // does with it later.
+    void writesAndRemovalsWithoutAnswerFail()
     {
         MemorySecureStore inner;
-        inner.holdReads();
-        TimeBoundSecureStore store(inner, 1ms);
+        inner.set(QStringLiteral("other"), QStringLiteral("kept"));
+        inner.holdAnswers();
+        TimeBoundSecureStore store(inner, 20ms);
+
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.write(key, QStringLiteral("new")), 10s));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.remove(QStringLiteral("other")), 10s));
+        QVERIFY(!inner.value(key));
+        QCOMPARE(inner.value(QStringLiteral("other")), std::optional<QString>(QStringLiteral("kept")));
+        inner.releaseAnswers();
+    }
+
+    void writesWithinTheBoundPassThrough()
+    {
+        MemorySecureStore inner;
+        TimeBoundSecureStore store(inner, 1h);
         await(store.write(key, QStringLiteral("new")));
         await(store.remove(QStringLiteral("other")));
         QCOMPARE(inner.value(key), std::optional<QString>(QStringLiteral("new")));
         QCOMPARE(inner.calls(), (QStringList{"write:access_token", "remove:other"}));
-        inner.releaseReads();
+
+        inner.failWith(QStringLiteral("locked"));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.write(key, QStringLiteral("newer"))));
+    }
+
+    void untilAnsweringWaitsForTheLateAnswer()
+    {
+        MemorySecureStore inner;
+        TimeBoundSecureStore store(inner, 20ms);
+        // Nothing gave up: nothing to wait for.
+        QCOMPARE(await(store.untilAnswering()), false);
+
+        inner.holdAnswers();
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.read(key), 10s));
+        bool answered = false;
+        const QCoro::Task<> waiting = noteWhenAnswering(store, answered);
+        QTest::qWait(30);
+        QVERIFY(!answered);
+        inner.releaseAnswers();
+        QTRY_VERIFY(answered);
+    }
+
+    // A keychain that fails outright (no secret service) is never waited for, also
+    // after an earlier call did wait and was answered.
+    void aFailingStoreIsNotWaitedFor()
+    {
+        MemorySecureStore inner;
+        TimeBoundSecureStore store(inner, 20ms);
+        inner.holdAnswers();
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.read(key), 10s));
+        inner.releaseAnswers();
+        QVERIFY(await(store.untilAnswering(), 10s));
+
+        inner.failWith(QStringLiteral("no secret service"));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store.read(key)));
+        QCOMPARE(await(store.untilAnswering()), false);
     }
 
     void theBoundedStoreMayGoBeforeTheKeychainAnswers()
     {
         MemorySecureStore inner;
-        inner.holdReads();
+        inner.holdAnswers();
         {
             auto store = std::make_unique<TimeBoundSecureStore>(inner, 20ms);
             QVERIFY_THROWS_EXCEPTION(SecureStorageError, await(store->read(key), 10s));
         }
-        inner.releaseReads();
+        inner.releaseAnswers();
         QTest::qWait(0);
         QCOMPARE(inner.calls(), QStringList{"read:access_token"});
     }

@@ -4,6 +4,18 @@
 #include "core/utils/address_redaction.h"
 
 #include <QTest>
+#include <QUrl>
+
+namespace {
+
+// `address` carried in the stream proxy's query, encoded as the proxy address encodes it.
+QString carried(const QString& address, const QString& token)
+{
+    return "https://api.example/api/v1/stream-proxy?url=" + QString::fromLatin1(QUrl::toPercentEncoding(address, "*"))
+        + "&token=" + token;
+}
+
+} // namespace
 
 class AddressRedactionTest : public QObject {
     Q_OBJECT
@@ -37,17 +49,43 @@ private slots:
         QTest::newRow("within an error text")
             << "Failed to open http://panel/live/alice/s3cret/5.ts: 403 (full URL: http://u:p@x/y?token=q&a=1)"
             << "Failed to open http://panel/live/***/***/5.ts: 403 (full URL: http://***@x/y?token=***&a=1)";
+        QTest::newRow("xtream timeshift") << "http://panel.example:8080/timeshift/alice/s3cret/60/2024-01-01:10-00/5.ts"
+                                          << "http://panel.example:8080/timeshift/***/***/60/2024-01-01:10-00/5.ts";
+        QTest::newRow("encoded @ in the password") << "http://user:p%40ss@host/a.ts"
+                                                   << "http://***@host/a.ts";
+        QTest::newRow("encoded / in the password") << "http://user:pa%2Fss@host/a.ts"
+                                                   << "http://***@host/a.ts";
+        QTest::newRow("plain / in the password") << "http://user:pa/ss@host/a.ts"
+                                                 << "http://***@host/a.ts";
+        QTest::newRow("& in the password") << "http://user:pa&ss@host/a.ts?x=1"
+                                           << "http://***@host/a.ts?x=1";
+        QTest::newRow("' in the password") << "http://user:it's@host/a.ts"
+                                           << "http://***@host/a.ts";
+        QTest::newRow("@ in the password") << "http://user:p@ss@host:81/a.ts"
+                                           << "http://***@host:81/a.ts";
+        QTest::newRow("@ in an xtream path password") << "http://panel/live/demo/p@ss/7.ts"
+                                                      << "http://panel/live/***/***/7.ts";
+        QTest::newRow("& in an xtream path password") << "http://panel/live/demo/pa&ss/7.ts"
+                                                      << "http://panel/live/***/***/7.ts";
+        QTest::newRow("encoded / in an xtream path password") << "http://panel/movie/demo/pa%2Fss/7.mkv"
+                                                              << "http://panel/movie/***/***/7.mkv";
+        QTest::newRow("' in a password parameter") << "http://panel/get.php?username=demo&password=it's&type=m3u"
+                                                   << "http://panel/get.php?username=***&password=***&type=m3u";
+        QTest::newRow("encoded & in a password parameter") << "http://panel/get.php?password=pa%26ss&type=m3u"
+                                                           << "http://panel/get.php?password=***&type=m3u";
         QTest::newRow("nothing to mask") << "http://cdn.example/live/index.m3u8?mytoken=abc&user=1"
                                          << "http://cdn.example/live/index.m3u8?mytoken=abc&user=1";
         QTest::newRow("an @ in the path is no user info") << "http://cdn.example/a/b@c.ts"
                                                           << "http://cdn.example/a/b@c.ts";
     }
 
+    // Each case as it stands, and carried percent-encoded inside a stream-proxy address.
     void masksEveryCredential()
     {
         QFETCH(QString, text);
         QFETCH(QString, masked);
         QCOMPARE(redactAddressCredentials(text), masked);
+        QCOMPARE(redactAddressCredentials(carried(text, "abc")), carried(masked, "***"));
     }
 };
 

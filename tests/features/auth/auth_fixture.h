@@ -8,6 +8,7 @@
 #include "core/services/device_info_service.h"
 #include "core/storage/secure_storage_keys.h"
 #include "core/storage/secure_storage_service.h"
+#include "core/storage/time_bound_secure_store.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/playlists/data/playlists_repository.h"
 #include "support/fake_cloud.h"
@@ -49,7 +50,9 @@ inline QJsonObject playlistJson(const QString& id, bool isActive)
 struct AuthFixture {
     FakeCloud cloud;
     MemorySecureStore store;
-    SecureStorageService storage{store};
+    // The keychain's calls bounded as the app bounds them.
+    TimeBoundSecureStore keychain;
+    SecureStorageService storage{keychain};
     RecordingDelay delay;
     ApiClient client{storage, cloud.baseUrl(), delay};
     PlaylistsRepository playlists{client};
@@ -57,7 +60,11 @@ struct AuthFixture {
     DeviceInfoService devices{[this]() -> const DeviceDescriptionProvider& { return computer; }};
     AuthRepository auth{client, storage, devices};
 
-    AuthFixture() { auth.setPlaylistsRepository(&playlists); }
+    explicit AuthFixture(std::chrono::milliseconds keychainBound = std::chrono::hours(1))
+        : keychain(store, keychainBound)
+    {
+        auth.setPlaylistsRepository(&playlists);
+    }
 
     // A complete stored sign-in, as a previous run left it.
     void storeSession(bool withProfile = true, bool serverConnected = true)

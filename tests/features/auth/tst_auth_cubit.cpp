@@ -18,7 +18,8 @@ struct CubitFixture : AuthFixture {
     QList<AuthState> states;
     QStringList events;
 
-    CubitFixture()
+    explicit CubitFixture(std::chrono::milliseconds keychainBound = std::chrono::hours(1))
+        : AuthFixture(keychainBound)
     {
         QObject::connect(&cubit, &AuthCubit::stateChanged, [this] {
             states.append(cubit.state());
@@ -65,6 +66,41 @@ private slots:
     {
         CubitFixture f;
         QCOMPARE(f.cubit.state(), AuthState(AuthInitial{}));
+    }
+
+    // The keychain's unlock prompt is open at start-up: the viewer is told within the
+    // bound, and once the keychain answers the stored session is read and resumed.
+    void anUnreadableSessionIsReadAgainWhenTheKeychainAnswers()
+    {
+        CubitFixture f(std::chrono::milliseconds(50));
+        f.storeSession();
+        f.cloud.on("POST", "/auth/refresh", FakeResponse::json(signInReply("access-2", "refresh-2")));
+        f.store.holdAnswers();
+
+        await(f.cubit.checkAuthStatusAsync(), std::chrono::seconds(10));
+        QCOMPARE(f.events, (QStringList{"AuthLoading", "SessionUnreadable"}));
+
+        f.store.releaseAnswers();
+        QTRY_COMPARE(f.cubit.state().kind(), AuthStateKind::Authenticated);
+        QCOMPARE(f.events, (QStringList{"AuthLoading", "SessionUnreadable", "AuthLoading", "Authenticated"}));
+    }
+
+    // Without a keychain at all nothing would ever answer: the viewer's "Try again" is
+    // the only new reading.
+    void aFailingKeychainIsReadAgainOnlyWhenAsked()
+    {
+        CubitFixture f(std::chrono::milliseconds(50));
+        f.storeSession();
+        f.cloud.on("POST", "/auth/refresh", FakeResponse::json(signInReply("access-2", "refresh-2")));
+        f.store.failWith(QStringLiteral("Cannot autolaunch D-Bus without X11 $DISPLAY"));
+
+        await(f.cubit.checkAuthStatusAsync(), std::chrono::seconds(10));
+        QTest::qWait(20);
+        QCOMPARE(f.events, (QStringList{"AuthLoading", "SessionUnreadable"}));
+
+        f.store.failWith(std::nullopt);
+        await(f.cubit.checkAuthStatusAsync(), std::chrono::seconds(10));
+        QCOMPARE(f.cubit.state().kind(), AuthStateKind::Authenticated);
     }
 
     void everySignInEndsWithoutAProfile_data()

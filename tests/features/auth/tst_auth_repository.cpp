@@ -325,6 +325,82 @@ private slots:
         }
     }
 
+    // A locked keychain, or none at all: the viewer is told in the app's own words,
+    // within the keychain's bound, and no device is registered under an id that could
+    // not be kept.
+    void signInWithoutAKeychainEndsWithItsMessage_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("idStored");
+        QTest::newRow("fails") << true << false;
+        QTest::newRow("fails, id stored earlier") << true << true;
+        QTest::newRow("does not answer") << false << false;
+        QTest::newRow("does not answer, id stored earlier") << false << true;
+    }
+    void signInWithoutAKeychainEndsWithItsMessage()
+    {
+        QFETCH(bool, answers);
+        QFETCH(bool, idStored);
+        AuthFixture f(50ms);
+        if (idStored) {
+            f.store.set(keys::installationId, "install-1");
+        }
+        f.cloud.on("POST", "/auth/login", FakeResponse::json(signInReply()));
+        if (answers) {
+            f.store.failWith("The name org.freedesktop.secrets was not provided by any .service files");
+        } else {
+            f.store.holdAnswers();
+        }
+
+        QCOMPARE(await(f.auth.login("viewer@example.com", "secret1"), 10s),
+            AuthState(AuthError{AuthRepository::storageUnavailableMessage}));
+        QVERIFY(f.cloud.requests().isEmpty());
+        f.store.releaseAnswers();
+    }
+
+    // The keychain stops answering while the cloud signs in: the session could not be
+    // kept, which the viewer is told, never taken as signed in.
+    void aSessionWriteWithoutAnswerIsAFailure()
+    {
+        AuthFixture f(50ms);
+        f.store.set(keys::installationId, "install-1");
+        f.cloud.on("POST", "/auth/login", [&f](const RecordedRequest&) {
+            f.store.holdAnswers();
+            return FakeResponse::json(signInReply());
+        });
+
+        QCOMPARE(await(f.auth.login("viewer@example.com", "secret1"), 10s),
+            AuthState(AuthError{AuthRepository::storageUnavailableMessage}));
+        f.store.releaseAnswers();
+    }
+
+    void aSessionTheKeychainCannotGiveIsKept_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("fails") << true;
+        QTest::newRow("does not answer") << false;
+    }
+    void aSessionTheKeychainCannotGiveIsKept()
+    {
+        QFETCH(bool, answers);
+        AuthFixture f(50ms);
+        f.storeSession();
+        if (answers) {
+            f.store.failWith("Object does not exist at path /org/freedesktop/secrets/collection/login");
+        } else {
+            f.store.holdAnswers();
+        }
+
+        QCOMPARE(await(f.auth.checkAuthStatus(), 10s), AuthState(SessionUnreadable{}));
+
+        QVERIFY(f.cloud.requests().isEmpty());
+        QCOMPARE(f.storedSessionKeys().size(), qsizetype(7));
+        // Only a keychain that kept a call waiting is waited for.
+        f.store.failWith(std::nullopt);
+        f.store.releaseAnswers();
+        QCOMPARE(await(f.auth.untilStorageAnswers(), 10s), !answers);
+    }
+
     void startUpRefreshThatCannotBeSentEndsTheSession()
     {
         AuthFixture f;

@@ -2,15 +2,18 @@
 // pages against the fake cloud.
 
 #include "core/router/auth_redirect.h"
+#include "core/state/service_offer.h"
 #include "core/widgets/forms/form_field.h"
 #include "features/auth/presentation/forgot_password_controller.h"
 #include "features/auth/presentation/login_controller.h"
 #include "features/auth/presentation/register_controller.h"
 #include "features/auth/presentation/reset_password_controller.h"
+#include "features/auth/presentation/splash_controller.h"
 #include "pages_fixture.h"
 #include "support/captured_log.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +122,42 @@ private slots:
         QCOMPARE(page.email()->text(), "viewer@example.com");
         QCOMPARE(page.password()->text(), "secret1");
         QVERIFY(!page.authBusy());
+    }
+
+    // Without a secret service the viewer reads the app's own words, in the viewer's
+    // language, never the keychain library's English.
+    void signInWithoutAKeychainShowsTheAppsOwnWords()
+    {
+        PagesFixture f;
+        f.store.failWith("The name org.freedesktop.secrets was not provided by any .service files");
+        LoginController page(f.cubit);
+        QSignalSpy failures(&page, &LoginController::failed);
+        fill(page, "viewer@example.com", "secret1");
+        page.submit();
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().first().toString(), en().secureStorageNotAnswering());
+        QVERIFY(!page.authBusy());
+    }
+
+    // The splash page tells a keychain that gave no session and tries again when asked.
+    void theSplashPageOffersToReadTheSessionAgain()
+    {
+        PagesFixture f;
+        f.storeSession();
+        f.cloud.on("POST", "/auth/refresh", FakeResponse::json(signInReply("access-2", "refresh-2")));
+        f.store.failWith("locked");
+        ServiceOffer<AuthCubit>::set(&f.cubit);
+        const auto unset = qScopeGuard([] { ServiceOffer<AuthCubit>::set(nullptr); });
+        SplashController page;
+
+        page.checkSession();
+        QTRY_VERIFY(page.isSessionUnreadable());
+        QVERIFY(f.store.contains(keys::accessToken));
+
+        f.store.failWith(std::nullopt);
+        page.checkSession();
+        QTRY_COMPARE(f.cubit.state().kind(), AuthStateKind::Authenticated);
+        QVERIFY(!page.isSessionUnreadable());
     }
 
     void aSecondSubmitWhileSigningInSendsNoSecondRequest()

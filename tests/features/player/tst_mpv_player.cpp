@@ -24,7 +24,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kToken = QStringLiteral("secret-token-4711");
-const QString kPanelPassword = QStringLiteral("panel-pass-0815");
+// With the separators a masking by pattern stops at, and a distinct tail to look for.
+const QString kPanelPassword = QStringLiteral("p@ss&it's-zq0815");
 const QString kMovieSource = QStringLiteral("http://provider.test/movie/viewer/") + kPanelPassword + "/7.mp4";
 const QString kLiveSource = QStringLiteral("http://provider.test/live/u/p/9/index.m3u8");
 
@@ -156,7 +157,8 @@ private slots:
         QVERIFY(!log.messages().isEmpty());
         for (const QString& line : log.messages() + QStringList{message}) {
             QVERIFY2(!line.contains(kToken), qPrintable(QStringLiteral("a token was written out")));
-            QVERIFY2(!line.contains(kPanelPassword), qPrintable(QStringLiteral("a panel password was written out")));
+            QVERIFY2(!line.contains(QStringLiteral("zq0815")),
+                qPrintable(QStringLiteral("a panel password was written out")));
         }
     }
 

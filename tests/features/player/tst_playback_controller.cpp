@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(m_fixture->store.value(QStringLiteral("playback_video_fit")), std::optional<QString>("cover"));
     }
 
-    void aFailureShowsTheTitlesOwnAddressMaskedAndCopiesIt()
+    void aFailureShowsTheTitlesOwnAddressMaskedAndCopiesItMasked()
     {
         // A plain http address without a signed-in token: nothing to try.
         const QString url = QStringLiteral("http://provider.test/live/9.ts?token=provider-secret");
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(m_engines->createdCount(), 0);
 
         controller->copyStreamUrl();
-        QCOMPARE(m_fixture->clipboard.text(), url);
+        QCOMPARE(m_fixture->clipboard.text(), controller->displayedStreamUrl());
         QVERIFY(controller->isCopied());
         QTRY_VERIFY(!controller->isCopied());
     }

@@ -265,7 +265,7 @@ private slots:
         QVERIFY(shown.startsWith("https://provider.test/"));
 
         f.click("copyStreamUrlButton");
-        QCOMPARE(f.clipboard->text(), QString("https://provider.test/movie/viewer/s3cretpass/9.mp4?token=abc123"));
+        QCOMPARE(f.clipboard->text(), shown);
         QTRY_VERIFY(f.item("copyStreamUrlButton")->property("label").toString() == "Copied!");
     }
 

@@ -108,6 +108,18 @@ private slots:
         QCOMPARE(!tile.summaryHint.isEmpty(), hint);
         QCOMPARE(tile.summaryError, QString(tile.summary == PlaylistCatalogSummary::Failed ? "Host unreachable" : ""));
     }
+
+    // Nothing in the app shows a stored credential: a source's address is shown without
+    // its user information and its username and password.
+    void tileShowsTheAddressWithoutCredentials()
+    {
+        Playlist playlist;
+        playlist.id = "p1";
+        playlist.sourceType = PlaylistSourceType::M3u;
+        playlist.serverUrl = "http://viewer:pa%40ss@panel.example/get.php?username=viewer&password=it's&type=m3u";
+        const PlaylistTile tile = PlaylistTile::of(playlist, nullptr, false, AppLocalizations::inEnglish());
+        QCOMPARE(tile.kindAndAddress, "M3U · http://***@panel.example/get.php?username=***&password=***&type=m3u");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlaylistTexts)

@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/cloud_answer.h"
 #include "core/services/device_info_service.h"
+#include "core/storage/secure_storage_error.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/auth/auth_logging.h"
 #include "features/auth/data/sign_in_reply.h"
@@ -73,6 +74,11 @@ QString resetRefusalMessage(const ApiError& error)
 
 AuthState errorState(const std::exception& error)
 {
+    if (const auto* storage = dynamic_cast<const SecureStorageError*>(&error)) {
+        // The keychain library's own words (English, technical) never reach the viewer.
+        qCWarning(lcAuth).noquote() << "Keychain failed during an account operation:" << storage->message();
+        return AuthError{AuthRepository::storageUnavailableMessage};
+    }
     return AuthError{QString::fromUtf8(error.what())};
 }
 
@@ -95,6 +101,8 @@ QCoro::Task<Exchange> exchange(QCoro::Task<ApiResponse> request)
 }
 
 } // namespace
+
+const QString AuthRepository::storageUnavailableMessage = QStringLiteral("Secure storage unavailable");
 
 AuthRepository::AuthRepository(ApiClient& client, SecureStorageService& storage, DeviceInfoService& devices)
     : m_storage(storage)
@@ -252,10 +260,19 @@ QCoro::Task<AuthState> AuthRepository::checkAuthStatus()
         state.accessToken = co_await m_storage.getAccessToken();
         state.refreshToken = co_await m_storage.getRefreshToken();
         co_return state;
+    } catch (const SecureStorageError& error) {
+        // A locked keychain says nothing about the session: it stays for the next reading.
+        qCWarning(lcAuth).noquote() << "Start-up session check could not read the keychain:" << error.message();
+        co_return SessionUnreadable{};
     } catch (const std::exception& error) {
         qCWarning(lcAuth) << "Start-up session check failed:" << error.what();
         co_return Unauthenticated{};
     }
+}
+
+QCoro::Task<bool> AuthRepository::untilStorageAnswers()
+{
+    return m_storage.untilAnswering();
 }
 
 QCoro::Task<TokenRefreshOutcome> AuthRepository::refreshTokenOutcome()

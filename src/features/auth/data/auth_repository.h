@@ -18,11 +18,14 @@ struct SignInReply;
 
 // The account side of the cloud and the keeper of the stored sign-in. Every account
 // operation answers with a state and never throws: a failure becomes an AuthError
-// carrying one of the fixed English texts below (or a text the cloud sent). The
+// carrying one of the fixed English texts below (or a text the cloud sent); a keychain
+// that fails or does not answer gives `storageUnavailableMessage`, never its own text. The
 // profile and server-flag operations store through the keychain and pass its
 // failures on.
 class AuthRepository {
 public:
+    static const QString storageUnavailableMessage;
+
     // `devices` describes this computer where a sign-in registers it.
     AuthRepository(ApiClient& client, SecureStorageService& storage, DeviceInfoService& devices);
 
@@ -39,8 +42,12 @@ public:
     // Takes over the sign-in object that TV pairing received.
     QCoro::Task<AuthState> applyPairedSession(QJsonObject signIn);
     // The start-up decision: always tries a token refresh first when a sign-in is
-    // stored, and clears it only when the cloud refused the refresh.
+    // stored, and clears it only when the cloud refused the refresh. A keychain that
+    // fails or does not answer gives SessionUnreadable and leaves the session as it is.
     QCoro::Task<AuthState> checkAuthStatus();
+    // After SessionUnreadable: true once the keychain answers again; false at once when
+    // no keychain call is waiting for an answer (it failed outright).
+    QCoro::Task<bool> untilStorageAnswers();
     // What the REST client's refresh on 401 runs; never throws.
     QCoro::Task<TokenRefreshOutcome> refreshTokenOutcome();
     // Tells the cloud (when a token is stored; its answer is ignored), then always

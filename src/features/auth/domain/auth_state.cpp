@@ -38,6 +38,7 @@ AuthStateKind AuthState::kind() const
     return std::visit(Overloaded{
                           [](const AuthInitial&) { return AuthStateKind::Initial; },
                           [](const AuthLoading&) { return AuthStateKind::Loading; },
+                          [](const SessionUnreadable&) { return AuthStateKind::SessionUnreadable; },
                           [](const Unauthenticated&) { return AuthStateKind::Unauthenticated; },
                           [](const AuthenticatedNoProfile&) { return AuthStateKind::AuthenticatedNoProfile; },
                           [](const AuthenticatedNoServer&) { return AuthStateKind::AuthenticatedNoServer; },
@@ -81,6 +82,8 @@ QString authStateKindName(AuthStateKind kind)
         return QStringLiteral("AuthInitial");
     case AuthStateKind::Loading:
         return QStringLiteral("AuthLoading");
+    case AuthStateKind::SessionUnreadable:
+        return QStringLiteral("SessionUnreadable");
     case AuthStateKind::Authenticated:
         return QStringLiteral("Authenticated");
     case AuthStateKind::AuthenticatedNoProfile:

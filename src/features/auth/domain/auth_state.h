@@ -11,7 +11,7 @@
 
 class QDebug;
 
-// The nine variants of the account state. They are the alternatives of one sum
+// The ten variants of the account state. They are the alternatives of one sum
 // type, AuthState, and have no meaning apart from it, so they live beside it.
 
 // Before the start-up check.
@@ -22,6 +22,12 @@ struct AuthInitial {
 // An account operation is running.
 struct AuthLoading {
     bool operator==(const AuthLoading&) const = default;
+};
+
+// The stored session could not be read (the keychain is locked or not answering); it
+// is kept, not ended, and read again.
+struct SessionUnreadable {
+    bool operator==(const SessionUnreadable&) const = default;
 };
 
 // Signed out.
@@ -83,7 +89,7 @@ class AuthState {
     Q_PROPERTY(QString message READ message CONSTANT)
 
 public:
-    using Variant = std::variant<AuthInitial, AuthLoading, Unauthenticated, AuthenticatedNoProfile,
+    using Variant = std::variant<AuthInitial, AuthLoading, SessionUnreadable, Unauthenticated, AuthenticatedNoProfile,
         AuthenticatedNoServer, Authenticated, AuthError, PasswordResetEmailSent, PasswordResetSuccess>;
 
     AuthState() = default;

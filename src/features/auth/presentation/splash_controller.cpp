@@ -5,11 +5,26 @@
 
 SplashController::SplashController(QObject* parent)
     : QObject(parent)
-{ }
+    , m_cubit(ServiceOffer<AuthCubit>::find())
+{
+    if (m_cubit) {
+        connect(m_cubit, &AuthCubit::stateChanged, this, &SplashController::follow);
+        follow();
+    }
+}
 
 void SplashController::checkSession()
 {
-    if (AuthCubit* cubit = ServiceOffer<AuthCubit>::find()) {
-        cubit->checkAuthStatus();
+    if (m_cubit) {
+        m_cubit->checkAuthStatus();
+    }
+}
+
+void SplashController::follow()
+{
+    const bool unreadable = m_cubit->state().is<SessionUnreadable>();
+    if (unreadable != m_sessionUnreadable) {
+        m_sessionUnreadable = unreadable;
+        emit sessionUnreadableChanged();
     }
 }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Tavrin
 
 // What the page shows when the stream would not play: "Stream not found", the last
-// error when there is one, and the title's own address (any token masked) with a
-// button that copies it. The viewer leaves with Back or Escape.
+// error when there is one, and the title's own address (tokens and credentials masked)
+// with a button that copies it as shown. The viewer leaves with Back or Escape.
 ColumnLayout {
     id: failure
 

@@ -412,11 +412,11 @@ void PlaybackController::persistVideoGeometry()
 
 void PlaybackController::copyStreamUrl()
 {
-    const std::optional<QString>& url = state().streamUrl;
-    if (!url) {
+    if (!state().hasStreamUrl()) {
         return;
     }
-    m_services.clipboard.setText(*url);
+    // What the view shows is what leaves the app: a pasted address never carries a credential.
+    m_services.clipboard.setText(displayedStreamUrl());
     setCopied(true);
     // Each press clears the mark after its own delay, so the first press decides.
     QTimer::singleShot(m_timings.copiedFeedback, this, [this] { setCopied(false); });

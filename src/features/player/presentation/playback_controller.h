@@ -50,7 +50,8 @@ class PlaybackController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
     Q_PROPERTY(bool hasStreamUrl READ hasStreamUrl NOTIFY stateChanged)
-    // The failure view's address with any token masked; "Copy stream URL" copies the address itself.
+    // The failure view's address with every token and provider credential masked; "Copy
+    // stream URL" copies this same form.
     Q_PROPERTY(QString displayedStreamUrl READ displayedStreamUrl NOTIFY stateChanged)
     Q_PROPERTY(bool copied READ isCopied NOTIFY copiedChanged)
     Q_PROPERTY(PlaybackEngine* player READ player NOTIFY playerChanged)

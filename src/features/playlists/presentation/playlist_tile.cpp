@@ -1,6 +1,7 @@
 #include "features/playlists/presentation/playlist_tile.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/utils/address_redaction.h"
 #include "features/playlists/data/playlist_catalog_probe_result.h"
 #include "features/playlists/presentation/playlist_texts.h"
 
@@ -37,8 +38,8 @@ PlaylistTile PlaylistTile::of(
     PlaylistTile tile;
     tile.playlist = playlist;
     tile.iconName = playlistSourceTypeIcon(playlist.sourceType);
-    tile.kindAndAddress
-        = playlistSourceTypeLabel(playlist.sourceType, l10n) + QStringLiteral(" · ") + playlist.serverUrl;
+    tile.kindAndAddress = playlistSourceTypeLabel(playlist.sourceType, l10n) + QStringLiteral(" · ")
+        + redactAddressCredentials(playlist.serverUrl);
     tile.credentialsLine = savedLoginLine(playlist, l10n);
     tile.catalogBusy = catalogBusy;
     if (!probe) {

@@ -30,7 +30,7 @@ using PlaylistCatalogSummary = PlaylistCatalogSummaries::PlaylistCatalogSummary;
 struct PlaylistTile {
     Playlist playlist;
     QString iconName;
-    // "Xtream · http://panel.example"
+    // "Xtream · http://panel.example", the address without its credentials.
     QString kindAndAddress;
     // "Saved login: username ✓ · password —" for Xtream; empty for other kinds.
     QString credentialsLine;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,9 @@ struct PinVerificationResult {
 
     static const PinVerificationResult succeeded;
     static PinVerificationResult failure(QString message) { return {false, std::move(message)}; }
+    // The reading of the cloud's answer to a PIN check: `valid` (or `isValid`) true
+    // passes, false or absent is a wrong PIN, anything else leaves the PIN unverified.
+    static PinVerificationResult fromAnswer(const QJsonValue& answer);
 
     bool operator==(const PinVerificationResult&) const = default;
 };

@@ -146,19 +146,5 @@ QCoro::Task<PinVerificationResult> ProfilesRepository::verifyPin(QString profile
     } catch (const std::exception&) {
         co_return unverified;
     }
-    if (!response->data.isObject()) {
-        co_return unverified;
-    }
-    const QJsonObject reply = response->data.toObject();
-    QJsonValue valid = reply.value(QStringLiteral("valid"));
-    if (valid.isNull() || valid.isUndefined()) {
-        valid = reply.value(QStringLiteral("isValid"));
-    }
-    if (valid.isNull() || valid.isUndefined()) {
-        co_return incorrect;
-    }
-    if (!valid.isBool()) {
-        co_return unverified;
-    }
-    co_return valid.toBool() ? PinVerificationResult::succeeded : incorrect;
+    co_return PinVerificationResult::fromAnswer(response->data);
 }

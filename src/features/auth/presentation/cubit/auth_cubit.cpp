@@ -46,7 +46,22 @@ void AuthCubit::noteAccount(const AuthState& state, Kind kind)
 
 QCoro::Task<> AuthCubit::checkAuthStatusAsync()
 {
-    return run([this] { return m_repository.checkAuthStatus(); });
+    const auto ticket = m_guard.ticket();
+    const quint64 check = ++m_sessionChecks;
+    co_await run([this] { return m_repository.checkAuthStatus(); });
+    if (ticket.live() && state().is<SessionUnreadable>()) {
+        runDetached(lcAuth, "reading the session again", [this, check] { return readSessionWhenAnswering(check); });
+    }
+}
+
+QCoro::Task<> AuthCubit::readSessionWhenAnswering(quint64 check)
+{
+    const auto ticket = m_guard.ticket();
+    const bool answered = co_await m_repository.untilStorageAnswers();
+    // Unless the viewer asked again meanwhile, or the keychain failed outright.
+    if (answered && ticket.live() && check == m_sessionChecks && state().is<SessionUnreadable>()) {
+        co_await checkAuthStatusAsync();
+    }
 }
 
 QCoro::Task<> AuthCubit::loginAsync(QString email, QString password)

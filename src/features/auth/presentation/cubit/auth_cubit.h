@@ -56,6 +56,7 @@ public:
     Q_INVOKABLE void logout();
 
     // The same operations for C++ callers that wait for the outcome.
+    // After SessionUnreadable the check runs again by itself once the keychain answers.
     QCoro::Task<> checkAuthStatusAsync();
     QCoro::Task<> loginAsync(QString email, QString password);
     QCoro::Task<> registerAccountAsync(QString email, QString password, QString confirmPassword);
@@ -97,6 +98,9 @@ private:
     enum class Kind { Other, SignIn };
     // Publishes AuthLoading, awaits `operation` and publishes its answer.
     QCoro::Task<> run(std::function<QCoro::Task<AuthState>()> operation, Kind kind = Kind::Other);
+    // Start-up check `check` found the session unreadable: runs it again once the
+    // keychain answers, unless a newer check started.
+    QCoro::Task<> readSessionWhenAnswering(quint64 check);
     // Records whose account a signed-in state serves; announces a successful sign-in.
     void noteAccount(const AuthState& state, Kind kind);
 
@@ -104,6 +108,8 @@ private:
     StatePublisher<AuthState> m_publisher;
     // Operations end quietly once the holder is gone or closed.
     AwaitGuard m_guard;
+    // Counts start-up checks, so only the latest one reads the session again.
+    quint64 m_sessionChecks = 0;
     // The account whose data the app may hold; none after a sign-out.
     std::optional<QString> m_servedUserId;
 };

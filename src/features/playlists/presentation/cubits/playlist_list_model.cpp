@@ -1,5 +1,7 @@
 #include "features/playlists/presentation/cubits/playlist_list_model.h"
 
+#include "core/utils/address_redaction.h"
+
 QVariant PlaylistListModel::data(const QModelIndex& index, int role) const
 {
     const Playlist* playlist = rowAt(index);
@@ -15,7 +17,8 @@ QVariant PlaylistListModel::data(const QModelIndex& index, int role) const
     case SourceTypeRole:
         return QVariant::fromValue(playlist->sourceType);
     case ServerUrlRole:
-        return playlist->serverUrl;
+        // Rows are for showing: an address's credentials stay out of view.
+        return redactAddressCredentials(playlist->serverUrl);
     case HasUsernameRole:
         return playlist->hasUsername;
     case HasPasswordRole:
