@@ -422,7 +422,7 @@ private slots:
         QTRY_VERIFY(!f.one("catalogWorkProgress"));
 
         // Down to the other row: its switch chip activates it.
-        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "rowSwitchChip"), Qt::Key_Down));
+        QVERIFY(f.arrowTo(f.row("p2"), Qt::Key_Down));
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_COMPARE(f.requests("POST", "/playlists/p2/activate"), 1);
     }
@@ -469,7 +469,7 @@ private slots:
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
         QQuickItem* deleteChip = f.inside(f.row("p2"), "rowDeleteChip");
-        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "rowSwitchChip"), Qt::Key_Down));
+        QVERIFY(f.arrowTo(f.row("p2"), Qt::Key_Down));
         QVERIFY(f.arrowTo(deleteChip, Qt::Key_Right));
 
         QTest::keyClick(f.window(), Qt::Key_Return);
