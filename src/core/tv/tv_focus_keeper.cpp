@@ -17,6 +17,17 @@ bool shown(const QQuickItem* item)
     return true;
 }
 
+// The open popup (a dialog, a sheet) that holds the item, or null.
+const QQuickItem* popupOf(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TvFocusKeeper::TvFocusKeeper(QQuickItem* parent)
@@ -82,7 +93,11 @@ void TvFocusKeeper::mend()
     if (controlOf(focused)) {
         return;
     }
-    QQuickItem* target = controlOf(m_lastControl);
+    // An open dialog or sheet places its own focus.
+    if (popupOf(focused)) {
+        return;
+    }
+    QQuickItem* target = popupOf(m_lastControl) ? nullptr : controlOf(m_lastControl);
     if (!target) {
         // In the region that holds the focus now (the page or dialog), else the window.
         QQuickItem* inside = focused && shown(focused) ? focused : m_watched->contentItem();

@@ -6,7 +6,7 @@ import Tavrin
 // Shows the requests of the app's confirmation service (`Dialogs`) in front of the
 // window: large focusable buttons on TV, a standard alert dialog elsewhere. The confirm
 // button answers true, the cancel button false; Escape, Back or a tap outside dismiss
-// it (no answer). Destructive questions start on Cancel, others on the confirm button.
+// it (no answer).
 TavrinDialogFrame {
     id: host
 
@@ -14,8 +14,15 @@ TavrinDialogFrame {
     requested: Dialogs.open
     compactWidth: 420
     tvWidth: 640
-    defaultControl: Dialogs.destructive ? (host.tvLayout ? tvCancel : phoneCancel) : (host.tvLayout ? tvConfirm : phoneConfirm)
+    defaultControl: host.defaultButton()
     onDismissed: Dialogs.dismiss()
+
+    // Destructive questions start on Cancel, others on the confirm button.
+    function defaultButton(): Item {
+        if (host.tvLayout)
+            return Dialogs.destructive ? tvCancel : tvConfirm;
+        return Dialogs.destructive ? phoneCancel : phoneConfirm;
+    }
 
     function answer(value) {
         if (value === true)

@@ -84,8 +84,13 @@ Popup {
         border.color: AppTheme.outline
     }
 
-    contentItem: FocusScope {
+    contentWidth: scope.implicitWidth
+    contentHeight: scope.implicitHeight
+
+    FocusScope {
         id: scope
+
+        width: parent ? parent.width : scope.implicitWidth
 
         implicitWidth: Math.max(0, ...Array.from(scope.children, child => child.implicitWidth))
         implicitHeight: Math.max(0, ...Array.from(scope.children, child => child.implicitHeight))

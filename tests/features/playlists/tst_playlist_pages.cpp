@@ -455,7 +455,7 @@ private slots:
         QTRY_VERIFY(!f.one("autoRefreshTitle"));
         // The focus is back on the chip that opened the dialog.
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
-        QVERIFY(f.focusIn(f.one("tvAutoRefreshChip")));
+        QVERIFY(f.focusIn(f.one("autoRefreshChip")));
     }
 
     // With only a remote the focus lands on a control after every dialog: back on the
@@ -468,8 +468,8 @@ private slots:
         QTRY_VERIFY(f.row("p2"));
         QTest::keyClick(f.window(), Qt::Key_Down);
         QTRY_VERIFY(f.focusIn(f.one("playlistsScreen")));
-        QQuickItem* deleteChip = f.inside(f.row("p2"), "rowDeleteChip");
-        QVERIFY(f.arrowTo(f.inside(f.row("p2"), "rowSwitchChip"), Qt::Key_Down));
+        QQuickItem* deleteChip = f.inside(f.row("p2"), "deleteChip");
+        QVERIFY(f.arrowTo(f.row("p2"), Qt::Key_Down));
         QVERIFY(f.arrowTo(deleteChip, Qt::Key_Right));
 
         QTest::keyClick(f.window(), Qt::Key_Return);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrin
 
@@ -17,6 +16,7 @@ TavrinDialogFrame {
     requested: dialog.cards.prompt.open
     compactWidth: 400
     tvWidth: 560
+    // On TV the keypad's first digit.
     defaultControl: dialog.tv ? dialog.keypadKey(keypad, "keypadKey1") : pinField
     onDismissed: dialog.cards.cancelPin()
     onAboutToShow: pinField.text = ""

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tavrin
 
 // The round button of every player control. On phone and desktop the primary button
