@@ -63,14 +63,18 @@ private slots:
         QQmlComponent component(&engine);
         component.setData("import QtQml\nimport Tavrin\n"
                           "PlaybackController {\n"
-                          "    location: \"/playback?contentId=m1&startPosition=0\"\n"
                           "    property bool playing: transport.playing\n"
                           "    property int speeds: menus.speedMenu.count\n"
                           "    property bool controlsShown: controls.visible\n"
                           "    property bool shownPlaying: state.phase === PlaybackStartState.Playing\n"
                           "}",
             QUrl(QStringLiteral("qrc:/playback_controller_test.qml")));
-        std::unique_ptr<QObject> page(component.create());
+        PlaybackRouteArguments arguments;
+        arguments.contentId = QStringLiteral("m1");
+        arguments.contentType = QStringLiteral("movie");
+        arguments.startPosition = 0;
+        std::unique_ptr<QObject> page(
+            component.createWithInitialProperties({{QStringLiteral("arguments"), QVariant::fromValue(arguments)}}));
         QVERIFY2(page, qPrintable(component.errorString()));
         auto* controller = qobject_cast<PlaybackController*>(page.get());
         QVERIFY(controller);

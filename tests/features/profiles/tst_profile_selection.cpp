@@ -1,4 +1,5 @@
 #include "app/qml_engine_setup.h"
+#include "app/shell/app_routes.h"
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
@@ -34,7 +35,7 @@ struct SelectionFixture : AuthFixture {
     ProfileSelectionCubit selection{repository};
     ProfileCardController cards{repository, auth};
     // Wired to the account state as the app wires it: choosing a profile moves on from here.
-    AppRouter router{[this] { return auth.state().kind(); }, [] { return false; }};
+    AppRouter router{AppRoutes::table(), [this] { return auth.state().kind(); }, [] { return false; }};
     QList<Status> statuses;
 
     SelectionFixture()
@@ -298,6 +299,7 @@ private slots:
         f.list({profileJson("p1", "Amy")});
         ServiceOffer<ProfilesRepository>::set(&f.repository);
         ServiceOffer<AuthCubit>::set(&f.auth);
+        ServiceOffer<SessionSteps>::set(&f.auth);
         QQmlEngine engine;
         tavrin::setupQmlEngine(engine);
         QQmlComponent component(&engine);
@@ -321,6 +323,7 @@ private slots:
         page.reset();
         ServiceOffer<ProfilesRepository>::set(nullptr);
         ServiceOffer<AuthCubit>::set(nullptr);
+        ServiceOffer<SessionSteps>::set(nullptr);
     }
 };
 
