@@ -13,12 +13,12 @@ AppQmlEngine::AppQmlEngine()
     setupQmlEngine(*this);
 }
 
-std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QByteArray& qml)
+std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QByteArray& qml, const QVariantMap& initialProperties)
 {
     QQmlComponent component(&engine);
     // A named address, so that the errors say where they are.
     component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
-    std::unique_ptr<QObject> created(component.create());
+    std::unique_ptr<QObject> created(component.createWithInitialProperties(initialProperties));
     if (!created) {
         qWarning().noquote() << component.errorString();
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariantMap>
 #include <memory>
 
 namespace tavrin::test {
@@ -13,8 +14,9 @@ public:
     AppQmlEngine();
 };
 
-// The object that QML text makes in `engine`, owned by the caller; null when the text
-// does not load, with the component's errors logged.
-std::unique_ptr<QObject> createFromQml(QQmlEngine& engine, const QByteArray& qml);
+// The object that QML text makes in `engine` with these initial properties, owned by
+// the caller; null when the text does not load, with the component's errors logged.
+std::unique_ptr<QObject> createFromQml(
+    QQmlEngine& engine, const QByteArray& qml, const QVariantMap& initialProperties = {});
 
 } // namespace tavrin::test

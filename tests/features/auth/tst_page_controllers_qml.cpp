@@ -31,8 +31,10 @@ struct OfferedServices : PagesFixture {
     void offer(bool on)
     {
         ServiceOffer<AuthCubit>::set(on ? &cubit : nullptr);
+        ServiceOffer<SessionSteps>::set(on ? &cubit : nullptr);
         ServiceOffer<AuthRepository>::set(on ? &auth : nullptr);
         ServiceOffer<PlaylistsCubit>::set(on ? &playlistsCubit : nullptr);
+        ServiceOffer<PlaylistCreation>::set(on ? &playlistsCubit : nullptr);
         ServiceOffer<ParentalLockService>::set(on ? &lock : nullptr);
         ServiceOffer<ViewerPrompts>::set(on ? &dialogs : nullptr);
         ServiceOffer<ParentalPinPrompt>::set(on ? &pinDialogs : nullptr);

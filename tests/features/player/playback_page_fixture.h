@@ -5,6 +5,7 @@
 // against the fake cloud, the catalogue in memory), players that play nothing and
 // recorded host services.
 
+#include "app/shell/app_routes.h"
 #include "core/api/api_client.h"
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/watch_progress_refresh_notifier.h"
@@ -44,7 +45,7 @@ struct PlaybackPageFixture {
     WatchProgressRefreshNotifier notifier;
     FakePlaybackEngineFactory engines;
     // The page was reached from a movie's page, where leaving it returns.
-    AppRouter router{[] { return AuthStateKind::Authenticated; }, [] { return false; }};
+    AppRouter router{AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; }};
     DialogService dialogs{nullptr};
     PlatformServices platform;
     FoldablePosture posture;
@@ -98,7 +99,14 @@ struct PlaybackPageFixture {
         router.push(location);
         const QByteArray body = "PlaybackScreen {\n    anchors.fill: parent\n    focus: true\n    location: \""
             + location.toUtf8() + "\"\n}";
-        return gallery.load(tier, language, body);
+        if (!gallery.load(tier, language, body)) {
+            return false;
+        }
+        // The router hands the page its route's typed arguments.
+        const auto match = AppRoutes::table().match(location);
+        item(QStringLiteral("playbackScreen"))
+            ->setProperty("arguments", match ? match->route->arguments(*match) : QVariant());
+        return true;
     }
 
     QQuickWindow* window() const { return gallery.fixture().window(); }

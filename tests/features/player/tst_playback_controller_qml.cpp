@@ -56,16 +56,20 @@ private slots:
         FoldablePosture posture;
         const Offered<FoldablePosture> offeredPosture(posture);
 
+        PlaybackRouteArguments arguments;
+        arguments.contentId = QStringLiteral("m1");
+        arguments.contentType = QStringLiteral("movie");
+        arguments.startPosition = 0;
         AppQmlEngine engine;
         std::unique_ptr<QObject> page = createFromQml(engine,
             "import QtQml\nimport Tavrin\n"
             "PlaybackController {\n"
-            "    location: \"/playback?contentId=m1&startPosition=0\"\n"
             "    property bool playing: transport.playing\n"
             "    property int speeds: menus.speedMenu.count\n"
             "    property bool controlsShown: controls.visible\n"
             "    property bool shownPlaying: state.phase === PlaybackStartState.Playing\n"
-            "}");
+            "}",
+            {{QStringLiteral("arguments"), QVariant::fromValue(arguments)}});
         QVERIFY(page);
         auto* controller = qobject_cast<PlaybackController*>(page.get());
         QVERIFY(controller);

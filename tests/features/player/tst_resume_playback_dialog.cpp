@@ -1,6 +1,7 @@
 // "Continue watching?" as a page shows it: when it is asked, what each answer opens,
 // and that a page gone mid-question opens nothing.
 
+#include "app/shell/app_routes.h"
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
 #include "support/gallery_window.h"
@@ -21,7 +22,7 @@ const QString kCaller = QStringLiteral("/movies/m1");
 class ResumePlaybackDialogTest : public QObject {
     Q_OBJECT
 
-    AppRouter m_router{[] { return AuthStateKind::Authenticated; }, [] { return false; }};
+    AppRouter m_router{AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; }};
     std::unique_ptr<GalleryWindow> m_gallery;
 
     // A popup is no item of the visual tree: it is found among the window's objects.

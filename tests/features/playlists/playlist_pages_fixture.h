@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/app_routes.h"
 #include "core/content/catalog_refresh_notifier.h"
 #include "core/router/app_router.h"
 #include "core/services/user_settings_repository.h"
@@ -70,7 +71,7 @@ struct PlaylistPagesFixture : PlaylistsClientFixture {
     tavrin::test::FakeContentSyncService sync;
     tavrin::test::FakeContentRepository content;
     CatalogRefreshNotifier catalogNotifier;
-    AppRouter router{[] { return AuthStateKind::Authenticated; }, [] { return false; }};
+    AppRouter router{AppRoutes::table(), [] { return AuthStateKind::Authenticated; }, [] { return false; }};
     RecordingPrompts prompts;
 
     PlaylistPagesFixture()

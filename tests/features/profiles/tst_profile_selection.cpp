@@ -1,3 +1,4 @@
+#include "app/shell/app_routes.h"
 #include "core/l10n/app_localizations.h"
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
@@ -32,7 +33,7 @@ struct SelectionFixture : AuthFixture {
     ProfileSelectionCubit selection{repository};
     ProfileCardController cards{repository, auth};
     // Wired to the account state as the app wires it: choosing a profile moves on from here.
-    AppRouter router{[this] { return auth.state().kind(); }, [] { return false; }};
+    AppRouter router{AppRoutes::table(), [this] { return auth.state().kind(); }, [] { return false; }};
     QList<Status> statuses;
 
     SelectionFixture()
@@ -296,6 +297,7 @@ private slots:
         f.list({profileJson("p1", "Amy")});
         ServiceOffer<ProfilesRepository>::set(&f.repository);
         ServiceOffer<AuthCubit>::set(&f.auth);
+        ServiceOffer<SessionSteps>::set(&f.auth);
         AppQmlEngine engine;
         std::unique_ptr<QObject> page = createFromQml(engine,
             "import QtQml\nimport Tavrin\nQtObject {\n"
@@ -315,6 +317,7 @@ private slots:
         page.reset();
         ServiceOffer<ProfilesRepository>::set(nullptr);
         ServiceOffer<AuthCubit>::set(nullptr);
+        ServiceOffer<SessionSteps>::set(nullptr);
     }
 };
 

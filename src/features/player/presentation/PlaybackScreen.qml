@@ -41,10 +41,16 @@ RoutePage {
     PlaybackController {
         id: controller
 
-        arguments: page.arguments
         windowVisible: page.visible && page.Window.visibility !== Window.Minimized && page.Window.visibility !== Window.Hidden
         onLeaveRequested: page.leave()
         onFullScreenChanged: page.applyFullScreen()
+    }
+
+    Binding {
+        target: controller
+        property: "arguments"
+        value: page.arguments
+        when: page.arguments !== undefined
     }
 
     Binding {

@@ -134,7 +134,7 @@ void PlaybackController::setArguments(const PlaybackRouteArguments& arguments)
     m_hasRoute = true;
     emit argumentsChanged();
     if (m_componentComplete) {
-        start();
+        QMetaObject::invokeMethod(this, &PlaybackController::start, Qt::QueuedConnection);
     }
 }
 
