@@ -44,14 +44,15 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_W
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
-# Qt 6.4's qmllint sometimes crashes (a segmentation fault in about one run in seven,
-# on any tree, never under a debugger): a crash is run again, a finding fails at once.
+# Qt 6.4's qmllint sometimes crashes (a segmentation fault, more often the more files it
+# reads: three crashes in a row were seen on a quiet machine): a crash is run again, a
+# finding fails at once.
 qmllint_log="$build_dir/qmllint.log"
-for attempt in 1 2 3; do
+for attempt in 1 2 3 4 5 6 7 8; do
     if cmake --build "$build_dir" --target all_qmllint >"$qmllint_log" 2>&1; then
         break
     fi
-    if ! grep -q 'Segmentation fault' "$qmllint_log" || [[ $attempt == 3 ]]; then
+    if ! grep -q 'Segmentation fault' "$qmllint_log" || [[ $attempt == 8 ]]; then
         cat "$qmllint_log"
         exit 1
     fi
