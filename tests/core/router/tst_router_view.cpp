@@ -9,10 +9,10 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
 #include "linux_platform_services.h"
+#include "support/app_graph.h"
 #include "support/await.h"
 #include "support/fake_cloud.h"
 #include "support/memory_secure_store.h"
-#include "support/app_graph.h"
 #include "support/qml_window_fixture.h"
 
 #include <QQmlApplicationEngine>
