@@ -44,21 +44,19 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_W
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
-# Qt 6.4's qmllint sometimes crashes (a segmentation fault, more often the more files it
-# reads: three crashes in a row were seen on a quiet machine): a crash is run again, a
-# finding fails at once.
+# Qt 6.4's qmllint crashes now and then (a segmentation fault on a file it reads well on
+# another try). After a crash of the whole-module run, each file is linted on its own and
+# a crash is run again there; a finding fails at once.
 qmllint_log="$build_dir/qmllint.log"
-for attempt in 1 2 3 4 5 6 7 8; do
-    if cmake --build "$build_dir" --target all_qmllint >"$qmllint_log" 2>&1; then
-        break
-    fi
-    if ! grep -q 'Segmentation fault' "$qmllint_log" || [[ $attempt == 8 ]]; then
-        cat "$qmllint_log"
-        exit 1
-    fi
-    echo "qmllint crashed (attempt $attempt); running it again"
-done
-cat "$qmllint_log"
+if cmake --build "$build_dir" --target all_qmllint >"$qmllint_log" 2>&1; then
+    cat "$qmllint_log"
+elif grep -q 'Segmentation fault' "$qmllint_log"; then
+    echo "qmllint crashed; linting file by file"
+    bash scripts/qmllint-by-file.sh "$build_dir"
+else
+    cat "$qmllint_log"
+    exit 1
+fi
 
 # Everything below runs inside a private D-Bus session with an unlocked keyring.
 step "tests"
