@@ -14,6 +14,9 @@ WindowKeyHandler::WindowKeyHandler(QQuickItem* parent)
 
 WindowKeyHandler::~WindowKeyHandler()
 {
+    // QQuickItem's own destructor still reports the window going away, when this part of
+    // the object is gone: its slot must not run then.
+    disconnect(this, &QQuickItem::windowChanged, this, &WindowKeyHandler::enlist);
     if (m_enlistedIn) {
         WindowKeyDispatcher::of(*m_enlistedIn).withdraw(this);
     }
