@@ -45,6 +45,7 @@ class AccountActions;
 class DeviceInfoService;
 class FocusHighlightTracker;
 class FoldablePosture;
+class PageNavigator;
 class ProfileSwitchEntry;
 class TvMode;
 
@@ -68,7 +69,7 @@ public:
 
     // What pages may look up by type (ServiceOffer), in the order they are offered.
     // The user-settings repository and the router stay private to the graph; the
-    // catalogue repository is offered as its interface.
+    // catalogue repository and the router are offered as their interfaces.
     struct Offers {
         ApiClient* apiClient;
         SecureStorageService* secureStorage;
@@ -99,6 +100,8 @@ public:
         ParentalPinPrompt* parentalPinPrompt;
         PlatformServices* platformServices;
         FoldablePosture* foldablePosture;
+        // How page logic asks for navigation (the router).
+        PageNavigator* pageNavigator;
     };
     Offers offers() const;
 

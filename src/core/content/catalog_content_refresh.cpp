@@ -4,7 +4,7 @@
 #include "core/content/content_repository.h"
 #include "core/content/content_sync_service.h"
 #include "core/content/home_data_holder.h"
-#include "core/content/location_router.h"
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 
 using namespace Qt::StringLiterals;

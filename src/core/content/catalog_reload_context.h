@@ -8,7 +8,7 @@
 class ContentRepository;
 class ContentSyncService;
 class HomeDataHolder;
-class LocationRouter;
+class PageNavigator;
 
 // What the catalogue reload hook reaches from the page that runs it: the page itself
 // (while it exists it counts as shown), the app-wide services, the router, and the
@@ -18,7 +18,7 @@ struct CatalogReloadContext {
     ContentSyncService* syncService = nullptr;
     ContentRepository* repository = nullptr;
     CatalogRefreshNotifier* catalogNotifier = nullptr;
-    LocationRouter* router = nullptr;
+    PageNavigator* router = nullptr;
     // The live home data holder seen from the page, or null outside the home route.
     std::function<HomeDataHolder*()> findHomeDataHolder;
 };

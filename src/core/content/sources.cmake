@@ -36,7 +36,6 @@ tavrin_sources(
     catalog_answers.h catalog_answers.cpp
 )
 tavrin_sources(
-    location_router.h
     home_data_holder.h
     catalog_reload_context.h
     catalog_content_refresh.h catalog_content_refresh.cpp

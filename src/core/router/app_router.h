@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/content/location_router.h"
 #include "core/router/auth_redirect.h"
+#include "core/router/page_navigator.h"
 #include "core/router/page_stack_model.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/tv/back_navigator.h"
@@ -21,7 +21,7 @@
 // with seven tab branches that each keep their own stack alive, and the
 // authentication redirect that runs before any location is shown and again
 // whenever the authentication state changes (`refresh`).
-class AppRouter : public QObject, public BackNavigator, public LocationRouter {
+class AppRouter : public QObject, public BackNavigator, public PageNavigator {
     Q_OBJECT
     Q_INTERFACES(BackNavigator)
     QML_ELEMENT
@@ -62,11 +62,11 @@ public:
     // the location's page stack, leaving the other tabs' stacks as they were.
     Q_INVOKABLE void go(const QString& location) override;
     // Stacks a page over the current one.
-    Q_INVOKABLE void push(const QString& location);
+    Q_INVOKABLE void push(const QString& location) override;
     // Stacks a page and completes with the result it was popped with (null when it
     // was closed any other way).
-    QCoro::Task<QVariant> pushForResult(QString location);
-    Q_INVOKABLE void pop(const QVariant& result = {});
+    QCoro::Task<QVariant> pushForResult(QString location) override;
+    Q_INVOKABLE void pop(const QVariant& result = {}) override;
     // Puts another page in place of the top one; whoever waits for the old page
     // now waits for the new one.
     Q_INVOKABLE void replaceTop(const QString& location);

@@ -4,6 +4,7 @@ tavrin_sources(
     route_arguments.h route_arguments.cpp
     routes.h routes.cpp
     route_table.h route_table.cpp
+    page_navigator.h
 )
 tavrin_sources(
     app_router.h app_router.cpp

@@ -3,10 +3,10 @@
 
 #include "core/content/catalog_content_refresh.h"
 #include "core/content/home_data_holder.h"
-#include "core/content/location_router.h"
 #include "support/await.h"
 #include "support/fake_content_repository.h"
 #include "support/fake_content_sync_service.h"
+#include "support/recording_navigator.h"
 
 #include <QCoroFuture>
 #include <QPromise>
@@ -16,19 +16,6 @@ using namespace tavrin::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingRouter final : public LocationRouter {
-public:
-    QString current;
-    QStringList visited;
-
-    QString location() const override { return current; }
-    void go(const QString& location) override
-    {
-        visited.append(location);
-        current = location;
-    }
-};
 
 // A home data holder whose reload ends when the test says so.
 class ControlledHome final : public HomeDataHolder {
@@ -56,7 +43,7 @@ struct HookFixture {
     FakeContentSyncService sync;
     FakeContentRepository repository;
     CatalogRefreshNotifier notifier;
-    RecordingRouter router;
+    RecordingNavigator router;
     QObject page;
     ControlledHome home;
 
@@ -116,14 +103,14 @@ void TestCatalogContentRefresh::aClosedPageChangesNothing()
     QCOMPARE(fixture.sync.profileCacheInvalidations, 0);
     QVERIFY(fixture.repository.calls.isEmpty());
     QCOMPARE(fixture.home.reloads, 0);
-    QVERIFY(fixture.router.visited.isEmpty());
+    QVERIFY(fixture.router.requests.isEmpty());
 }
 
 void TestCatalogContentRefresh::returnsHomeUnlessAlreadyThere_data()
 {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QStringList>("visited");
-    QTest::newRow("the playlists page") << u"/settings/playlists"_s << QStringList{u"/home"_s};
+    QTest::newRow("the playlists page") << u"/settings/playlists"_s << QStringList{u"go /home"_s};
     QTest::newRow("home") << u"/home"_s << QStringList{};
     QTest::newRow("below home") << u"/home/continue"_s << QStringList{};
 }
@@ -141,7 +128,7 @@ void TestCatalogContentRefresh::returnsHomeUnlessAlreadyThere()
     QCOMPARE(fixture.sync.profileCacheInvalidations, 1);
     QCOMPARE(fixture.repository.previewInvalidations, 1);
     QCOMPARE(fixture.repository.detailCacheClears, 1);
-    QCOMPARE(fixture.router.visited, visited);
+    QCOMPARE(fixture.router.requests, visited);
 }
 
 void TestCatalogContentRefresh::navigatesOnlyAfterTheHomeReloadEnded()
@@ -152,11 +139,11 @@ void TestCatalogContentRefresh::navigatesOnlyAfterTheHomeReloadEnded()
     auto hook = refreshAppContentAfterCatalogReload(fixture.context(true));
     QCOMPARE(fixture.home.reloads, 1);
     QCOMPARE(fixture.notifier.generation(), 1);
-    QVERIFY(fixture.router.visited.isEmpty());
+    QVERIFY(fixture.router.requests.isEmpty());
 
     fixture.home.finish();
     await(std::move(hook));
-    QCOMPARE(fixture.router.visited, QStringList{u"/home"_s});
+    QCOMPARE(fixture.router.requests, QStringList{u"go /home"_s});
 }
 
 void TestCatalogContentRefresh::aFailedHomeReloadStillReturnsHome()
@@ -169,7 +156,7 @@ void TestCatalogContentRefresh::aFailedHomeReloadStillReturnsHome()
     fixture.home.finish();
     await(std::move(hook));
 
-    QCOMPARE(fixture.router.visited, QStringList{u"/home"_s});
+    QCOMPARE(fixture.router.requests, QStringList{u"go /home"_s});
 }
 
 void TestCatalogContentRefresh::aPageClosedDuringTheReloadStaysWhereItIs()
@@ -186,7 +173,7 @@ void TestCatalogContentRefresh::aPageClosedDuringTheReloadStaysWhereItIs()
     await(std::move(hook));
 
     QCOMPARE(fixture.notifier.generation(), 1);
-    QVERIFY(fixture.router.visited.isEmpty());
+    QVERIFY(fixture.router.requests.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogContentRefresh)
