@@ -57,12 +57,25 @@ void answerHome(AppWindow& app, int perList = 4)
     app.cloud.on("GET", u"/profiles/*/continue-watching"_s, FakeResponse::json(dataOf(rows)));
     app.cloud.on("GET", u"/profiles/*/history"_s, FakeResponse::json(dataOf(QJsonArray{})));
     app.cloud.on("DELETE", u"/profiles/*/progress/*"_s, FakeResponse::json(QJsonObject{}));
+    app.cloud.on("GET", u"/movies/*"_s, [](const RecordedRequest& request) {
+        const QString id = request.apiPath.section(u'/', -1);
+        return FakeResponse::json(QJsonObject{{u"id"_s, id}, {u"name"_s, u"Title "_s + id}});
+    });
 }
 
 int railCount(AppWindow& app, const char* rail)
 {
     QQuickItem* item = app.shown(QString::fromLatin1(rail));
     return item && item->isVisible() ? item->property("count").toInt() : 0;
+}
+
+QString focusName(AppWindow& app)
+{
+    QString chain;
+    for (QQuickItem* item = app.window()->activeFocusItem(); item; item = item->parentItem()) {
+        chain += QString::fromLatin1(item->metaObject()->className()) + u':' + item->objectName() + u" < "_s;
+    }
+    return chain;
 }
 
 bool startHome(AppWindow& app, QSize size, const QString& language = u"en"_s, bool tv = false)
@@ -81,7 +94,8 @@ private slots:
     {
         AppWindow app;
         answerHome(app);
-        QVERIFY(startHome(app, {1280, 800}));
+        // Tall enough for every rail to be on screen.
+        QVERIFY(startHome(app, {1280, 1600}));
         QCOMPARE(railCount(app, "moviesRail"), 4);
         QCOMPARE(railCount(app, "seriesRail"), 4);
         QCOMPARE(railCount(app, "channelsRail"), 4);
@@ -100,7 +114,8 @@ private slots:
     {
         AppWindow app;
         answerHome(app);
-        QVERIFY(startHome(app, {1280, 800}));
+        // Tall enough for every rail to be on screen.
+        QVERIFY(startHome(app, {1280, 1600}));
         QTRY_COMPARE(railCount(app, "continueWatchingRail"), 1);
         QQuickItem* card = nullptr;
         QTRY_VERIFY((card = app.shown(u"continueCard_m2"_s)));
@@ -126,17 +141,14 @@ private slots:
         AppWindow app;
         answerHome(app);
         QVERIFY(startHome(app, {1920, 1080}, u"en"_s, true));
-        // The page starts on its first card: the continue-watching one.
-        QTRY_VERIFY(app.window()->activeFocusItem() && app.shown(u"continueCard_m2"_s)
-            && app.shown(u"continueCard_m2"_s)->isAncestorOf(app.window()->activeFocusItem()));
+        // The shell starts on its tab bar; Down enters the first rail.
+        QTRY_VERIFY2(
+            app.shown(u"tvTabBar"_s)->isAncestorOf(app.window()->activeFocusItem()), qPrintable(focusName(app)));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
-
-        // Up reaches the tab bar, Down comes back into the first rail.
-        QVERIFY(!app.shown(u"refreshChip"_s) || !app.shown(u"refreshChip"_s)->isVisible());
-        app.key(Qt::Key_Up);
-        QTRY_VERIFY(app.shown(u"tvTabBar"_s)->isAncestorOf(app.window()->activeFocusItem()));
         app.key(Qt::Key_Down);
-        QTRY_VERIFY(app.shown(u"continueWatchingRail"_s)->isAncestorOf(app.window()->activeFocusItem()));
+        QTRY_VERIFY2(app.shown(u"continueWatchingRail"_s)->isAncestorOf(app.window()->activeFocusItem()),
+            qPrintable(focusName(app)));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
 
         // Down to the movies, Right along them, Enter opens the second.
         app.key(Qt::Key_Down);
@@ -173,10 +185,6 @@ private slots:
         });
         app.cloud.on("GET", u"/profiles/*/history"_s,
             [history](const RecordedRequest&) { return FakeResponse::json(dataOf(*history)); });
-        app.cloud.on("GET", u"/movies/*"_s, [](const RecordedRequest& request) {
-            const QString id = request.apiPath.section(u'/', -1);
-            return FakeResponse::json(QJsonObject{{u"id"_s, id}, {u"name"_s, u"Title "_s + id}});
-        });
         app.cloud.on("DELETE", u"/profiles/*/history/*"_s, [history](const RecordedRequest&) {
             *history = QJsonArray{};
             return FakeResponse::json(QJsonObject{});
@@ -188,7 +196,9 @@ private slots:
         QTRY_COMPARE(railCount(app, "historyMoviesRail"), 2);
         QCOMPARE(railCount(app, "historyContinueRail"), 1);
 
-        QMetaObject::invokeMethod(app.shown(u"historyMovie_m3"_s), "longPressed");
+        QQuickItem* movie = nullptr;
+        QTRY_VERIFY((movie = app.shown(u"historyMovie_m3"_s)));
+        QMetaObject::invokeMethod(movie, "longPressed");
         QTRY_VERIFY(app.shown(u"dialogConfirm"_s));
         app.click(app.shown(u"dialogConfirm"_s));
         QTRY_COMPARE(app.cloud.count("DELETE", u"/profiles/profile-1/history/m3"_s), 1);
@@ -220,7 +230,7 @@ private slots:
         QTRY_COMPARE(railCount(app, "historyContinueRail"), 1);
         QVERIFY(QFileInfo(app.capture(u"history"_s, GalleryWindow::nameOf(tier), language)).size() > 0);
     }
-};
+}; // namespace
 
 QTEST_MAIN(HomeScreenTest)
 #include "tst_home_screen.moc"

@@ -17,7 +17,8 @@ QCoro::Task<QList<CloudWatchProgress>> continueWatchingOrNone(ContentSyncService
 
 } // namespace
 
-QCoro::Task<HistoryBundle> HistoryBundle::load(ContentRepository& repository, ContentSyncService& syncService)
+QCoro::Task<std::optional<HistoryBundle>> HistoryBundle::load(
+    ContentRepository& repository, ContentSyncService& syncService, AwaitGuard::Ticket ticket)
 {
     auto recentChannels = repository.getRecentChannels();
     auto recentMovies = repository.getRecentMovies();
@@ -28,8 +29,13 @@ QCoro::Task<HistoryBundle> HistoryBundle::load(ContentRepository& repository, Co
     const QList<Movie> movies = co_await std::move(recentMovies);
     bundle.episodes = co_await std::move(recentEpisodes);
     QList<CloudWatchProgress> rows = co_await std::move(pendingRows);
-
+    if (!ticket.live()) {
+        co_return std::nullopt;
+    }
     rows = co_await ContinueWatchingEnrichment::mergeNextUpEpisodes(rows, &repository, &syncService);
+    if (!ticket.live()) {
+        co_return std::nullopt;
+    }
     QHash<QString, Movie> moviesById;
     QList<QString> movieOrder;
     for (const Movie& movie : movies) {
@@ -44,6 +50,9 @@ QCoro::Task<HistoryBundle> HistoryBundle::load(ContentRepository& repository, Co
     }
     const ContinueWatchingEnriched enriched
         = co_await ContinueWatchingEnrichment::enrich(moviesById, rows, &repository, episodesById);
+    if (!ticket.live()) {
+        co_return std::nullopt;
+    }
     bundle.continueWatching = ContinueWatchingEnrichment::dedupeBySeries(rows, enriched.episodesById);
     // Titles resolved only for the rows follow the recent ones, in the rows' order.
     for (const CloudWatchProgress& row : rows) {

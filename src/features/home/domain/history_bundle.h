@@ -5,10 +5,12 @@
 #include "core/content/episode.h"
 #include "core/content/movie.h"
 #include "core/content/series.h"
+#include "core/state/await_guard.h"
 
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
+#include <optional>
 
 class ContentRepository;
 class ContentSyncService;
@@ -29,6 +31,8 @@ struct HistoryBundle {
     }
 
     // The four requests are sent together; a failed continue-watching request only
-    // empties that rail, any other failure fails the load. The services must outlive it.
-    static QCoro::Task<HistoryBundle> load(ContentRepository& repository, ContentSyncService& syncService);
+    // empties that rail, any other failure fails the load. None once `ticket` is no longer
+    // live: the services may be gone with the page.
+    static QCoro::Task<std::optional<HistoryBundle>> load(
+        ContentRepository& repository, ContentSyncService& syncService, AwaitGuard::Ticket ticket);
 };

@@ -106,6 +106,8 @@ RoutePage {
                     title: Messages.tr.text("movies")
                     model: controller.movies
                     delegate: MovieCard {
+                        id: historyMovie
+
                         required property var model
 
                         objectName: "historyMovie_" + model.itemId
@@ -116,7 +118,7 @@ RoutePage {
                         tmdbId: model.tmdbId
                         progress: model.progress
                         longPressEnabled: true
-                        onLongPressed: controller.manageHistory(model.itemId)
+                        onLongPressed: () => controller.manageHistory(historyMovie.model.itemId)
                     }
                 }
 
@@ -127,6 +129,8 @@ RoutePage {
                     title: Messages.tr.text("historyEpisodes")
                     model: controller.episodes
                     delegate: PosterCard {
+                        id: historyEpisode
+
                         required property var model
 
                         objectName: "historyEpisode_" + model.itemId
@@ -140,8 +144,8 @@ RoutePage {
                         lookupYear: model.year
                         lookupTmdbId: model.tmdbId
                         longPressEnabled: true
-                        onActivated: AppRouter.push(Routes.episodePlayback(model.itemId))
-                        onLongPressed: controller.manageHistory(model.itemId)
+                        onActivated: AppRouter.push(Routes.episodePlayback(historyEpisode.model.itemId))
+                        onLongPressed: () => controller.manageHistory(historyEpisode.model.itemId)
                     }
                 }
 

@@ -18,11 +18,17 @@ RoutePage {
     // The first card takes the remote's focus once there is one, unless the viewer
     // is elsewhere already (the tab bar, a card, the actions).
     function focusFirstCard() {
-        const rails = [continueRail, moviesRail, seriesRail, channelsRail];
-        if (!page.tv || !page.activeFocus || actionsScope.activeFocus || rails.some(rail => rail.activeFocus))
+        if (!page.tv || !page.activeFocus || actionsScope.activeFocus)
             return;
-        const rail = rails.find(candidate => candidate.visible && candidate.count > 0);
-        const card = rail ? rail.view.itemAtIndex(0) : null;
+        const rails = [continueRail, moviesRail, seriesRail, channelsRail];
+        let first = null;
+        for (let i = 0; i < rails.length; ++i) {
+            if (rails[i].activeFocus)
+                return;
+            if (!first && rails[i].visible && rails[i].count > 0)
+                first = rails[i];
+        }
+        const card = first ? first.view.itemAtIndex(0) : null;
         if (card)
             card.focusControl.forceActiveFocus();
     }
@@ -30,7 +36,7 @@ RoutePage {
     HomeScreenController {
         id: controller
 
-        onViewChanged: Qt.callLater(page.focusFirstCard)
+        onViewChanged: focusLater.restart()
     }
 
     ResumePlaybackDialog {
@@ -88,6 +94,9 @@ RoutePage {
 
                         Text {
                             objectName: "homeBrand"
+                            width: parent.width
+                            // Follows the page's direction; a Latin text alone would keep to the left.
+                            horizontalAlignment: Text.AlignLeft
                             textFormat: Text.StyledText
                             text: "<font color='" + AppTheme.cream + "'>Tavrin</font><font color='" + AppTheme.gold + "'> IPTV</font>"
                             font.pixelSize: page.metrics.pageTitleSize
@@ -96,6 +105,7 @@ RoutePage {
 
                         TavrinText {
                             objectName: "homeWatchingAs"
+                            width: parent.width
                             visible: controller.profileName.length > 0
                             text: Messages.tr.text("homeWatchingAs") + " " + controller.profileName
                             color: AppTheme.mutedGold
@@ -241,5 +251,13 @@ RoutePage {
         }
     }
 
-    onActiveFocusChanged: Qt.callLater(page.focusFirstCard)
+    onActiveFocusChanged: focusLater.restart()
+
+    // After the rails have made their cards.
+    Timer {
+        id: focusLater
+
+        interval: 0
+        onTriggered: page.focusFirstCard()
+    }
 }

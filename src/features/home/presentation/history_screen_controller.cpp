@@ -64,6 +64,11 @@ HistoryScreenController::HistoryScreenController(QObject* parent)
     }
 }
 
+HistoryScreenController::~HistoryScreenController()
+{
+    m_loads.close();
+}
+
 void HistoryScreenController::componentComplete()
 {
     followViewLanguage(this, [this] { show(); });
@@ -75,19 +80,19 @@ void HistoryScreenController::reload()
     if (!m_repository || !m_syncService) {
         return;
     }
-    const quint64 generation = ++m_loadGeneration;
+    const AwaitGuard::Ticket ticket = m_loads.supersede();
     m_loading = true;
     show();
     runDetached(lcHistoryPage, "loading history",
-        [self = QPointer(this), generation, repository = m_repository, sync = m_syncService]() -> QCoro::Task<> {
+        [self = QPointer(this), ticket, repository = m_repository, sync = m_syncService]() -> QCoro::Task<> {
             std::optional<HistoryBundle> bundle;
             QString failure;
             try {
-                bundle = co_await HistoryBundle::load(*repository, *sync);
+                bundle = co_await HistoryBundle::load(*repository, *sync, ticket);
             } catch (const std::exception& error) {
                 failure = QString::fromUtf8(error.what());
             }
-            if (!self || self->m_loadGeneration != generation) {
+            if (!self || !ticket.live()) {
                 co_return;
             }
             self->m_loading = false;

@@ -30,6 +30,7 @@ class HistoryScreenController : public QObject, public QQmlParserStatus {
 
 public:
     explicit HistoryScreenController(QObject* parent = nullptr);
+    ~HistoryScreenController() override;
 
     ViewCase view() const { return m_view; }
     QString errorText() const;
@@ -67,5 +68,6 @@ private:
     bool m_loading = false;
     // The failed load's own text, none after a successful one.
     QString m_failure;
-    quint64 m_loadGeneration = 0;
+    // The newest load is the one shown; none goes on once the page is gone.
+    AwaitGuard m_loads;
 };

@@ -48,13 +48,20 @@ QCoro::Task<HomeBatch> fetchBatch(ContentRepository& repository, ContentSyncServ
     co_return batch;
 }
 
-QCoro::Task<HomeLoaded> loadEverything(
-    ContentRepository& repository, ContentSyncService& syncService, std::unique_ptr<OneShotTimer> timer)
+// None when the holder went away meanwhile: the services may be gone with it.
+QCoro::Task<std::optional<HomeLoaded>> loadEverything(ContentRepository& repository, ContentSyncService& syncService,
+    std::unique_ptr<OneShotTimer> timer, AwaitGuard::Ticket ticket)
 {
     const HomeBatch batch
         = co_await withinTimeLimit(fetchBatch(repository, syncService), std::move(timer), HomeCubit::loadTimeLimit);
+    if (!ticket.ownerAlive()) {
+        co_return std::nullopt;
+    }
     QList<CloudWatchProgress> rows
         = co_await ContinueWatchingEnrichment::mergeNextUpEpisodes(batch.rows, &repository, &syncService);
+    if (!ticket.ownerAlive()) {
+        co_return std::nullopt;
+    }
     QHash<QString, Series> seriesById;
     for (const Series& series : batch.series) {
         seriesById.insert(series.id, series);
@@ -65,6 +72,9 @@ QCoro::Task<HomeLoaded> loadEverything(
     }
     const ContinueWatchingEnriched enriched
         = co_await ContinueWatchingEnrichment::enrich(moviesById, rows, &repository, {}, seriesById);
+    if (!ticket.ownerAlive()) {
+        co_return std::nullopt;
+    }
     HomeLoaded loaded;
     loaded.continueWatching = ContinueWatchingEnrichment::dedupeBySeries(rows, enriched.episodesById);
     seriesById.insert(enriched.seriesById);
@@ -138,7 +148,7 @@ QCoro::Task<> HomeCubit::loadHomeData(bool silent)
     std::optional<HomeLoaded> result;
     QString failure;
     try {
-        result = co_await loadEverything(m_repository, m_syncService, m_makeTimer());
+        result = co_await loadEverything(m_repository, m_syncService, m_makeTimer(), ticket);
     } catch (const TimeLimitExceeded&) {
         failure = u"Home load timed out"_s;
     } catch (const std::exception& error) {
@@ -179,6 +189,9 @@ QCoro::Task<> HomeCubit::reloadContinueWatchingOnly()
     ContentSyncService& syncService = m_syncService;
     try {
         QList<CloudWatchProgress> rows = co_await continueWatchingOrNone(syncService);
+        if (!ticket.live()) {
+            co_return;
+        }
         rows = co_await ContinueWatchingEnrichment::mergeNextUpEpisodes(rows, &repository, &syncService);
         if (!ticket.live() || !loaded()) {
             co_return;
