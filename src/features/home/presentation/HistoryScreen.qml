@@ -68,6 +68,8 @@ RoutePage {
                 Text {
                     objectName: "historyTitle"
                     x: page.metrics.pagePadding
+                    width: parent.width - 2 * page.metrics.pagePadding
+                    horizontalAlignment: Text.AlignLeft
                     visible: !page.tv
                     text: Messages.tr.text("history")
                     textFormat: Text.PlainText
@@ -83,7 +85,8 @@ RoutePage {
                     retryLabel: Messages.tr.text("retry")
                     emptyIcon: "history"
                     emptyTitle: Messages.tr.text("historyEmpty")
-                    actionTakesFocus: page.tv
+                    // Only while the viewer is on the page: never away from the tab bar.
+                    actionTakesFocus: page.tv && page.activeFocus
                     onRetry: controller.reload()
                 }
 

@@ -140,7 +140,8 @@ RoutePage {
                     loadingHeight: scroller.height * 0.6
                     errorText: controller.errorText
                     retryLabel: Messages.tr.text("retry")
-                    actionTakesFocus: page.tv
+                    // Only while the viewer is on the page: never away from the tab bar.
+                    actionTakesFocus: page.tv && page.activeFocus
                     onRetry: controller.retry()
                 }
 
@@ -168,7 +169,7 @@ RoutePage {
                     title: Messages.tr.text("noCatalogueYet")
                     message: Messages.tr.text("homeOnboardingBody")
                     actionLabel: Messages.tr.text("managePlaylists")
-                    takesFocus: page.tv
+                    takesFocus: page.tv && page.activeFocus
                     actionIcon: "playlist_play"
                     onActionChosen: AppRouter.push(Routes.playlists())
                 }

@@ -72,7 +72,8 @@ HistoryScreenController::~HistoryScreenController()
 void HistoryScreenController::componentComplete()
 {
     followViewLanguage(this, [this] { show(); });
-    reload();
+    // After the page is made, on the next turn of the event loop.
+    QMetaObject::invokeMethod(this, &HistoryScreenController::reload, Qt::QueuedConnection);
 }
 
 void HistoryScreenController::reload()

@@ -82,8 +82,14 @@ HomeScreenController::~HomeScreenController()
 void HomeScreenController::componentComplete()
 {
     followViewLanguage(this, [this] { rebuild(); });
-    readProfileName();
-    retry();
+    // After the page is made, on the next turn of the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            readProfileName();
+            retry();
+        },
+        Qt::QueuedConnection);
 }
 
 void HomeScreenController::retry()
