@@ -48,11 +48,14 @@ QQuickItem* switchRow(QQuickWindow* window, const QString& title)
     return nullptr;
 }
 
+// The playlist requests (the home page behind the shell loads its own data).
 QStringList requestLines(const FakeCloud& cloud)
 {
     QStringList lines;
     for (const RecordedRequest& request : cloud.requests()) {
-        lines.append(QString::fromLatin1(request.method) + u' ' + request.apiPath);
+        if (request.apiPath.startsWith(u"/playlists")) {
+            lines.append(QString::fromLatin1(request.method) + u' ' + request.apiPath);
+        }
     }
     return lines;
 }

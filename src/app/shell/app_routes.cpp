@@ -48,7 +48,7 @@ QList<RouteDefinition> appRoutes()
         topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),
         topRoute(
             "playback", "/playback", "features/player/presentation/PlaybackScreen.qml", &PlaybackRouteArguments::of),
-        branchRoute(0, "home", "/home"),
+        branchRoute(0, "home", "/home", "features/home/presentation/HomeScreen.qml"),
         branchRoute(1, "liveTv", "/live-tv"),
         branchRoute(1, "liveTvBrowse", "/live-tv/browse"),
         branchRoute(2, "movies", "/movies"),
@@ -60,7 +60,7 @@ QList<RouteDefinition> appRoutes()
             3, "episodeDetails", "/series/:id/season/:season/episode/:episode", nullptr, &EpisodeRouteArguments::of),
         branchRoute(4, "favorites", "/favorites"),
         branchRoute(4, "favoritesList", "/favorites/list"),
-        branchRoute(4, "history", "/favorites/history"),
+        branchRoute(4, "history", "/favorites/history", "features/home/presentation/HistoryScreen.qml"),
         branchRoute(5, "search", "/search"),
         branchRoute(6, "settings", "/settings"),
         branchRoute(6, "deviceManagement", "/settings/devices"),

@@ -116,3 +116,31 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
     }
     return location;
 }
+
+QString Routes::movies()
+{
+    return QStringLiteral("/movies");
+}
+
+QString Routes::series()
+{
+    return QStringLiteral("/series");
+}
+
+QString Routes::liveTv()
+{
+    return QStringLiteral("/live-tv");
+}
+
+QString Routes::history()
+{
+    return QStringLiteral("/favorites/history");
+}
+
+QString Routes::episodePlayback(const QString& episodeId)
+{
+    PlaybackRouteArguments arguments;
+    arguments.contentId = episodeId;
+    arguments.contentType = QStringLiteral("episode");
+    return playback(arguments);
+}

@@ -37,4 +37,11 @@ public:
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
     // Only the values present go into the query; a start position is always written.
     static QString playback(const PlaybackRouteArguments& arguments);
+    // The catalogue tabs and the history page, which home links to.
+    Q_INVOKABLE static QString movies();
+    Q_INVOKABLE static QString series();
+    Q_INVOKABLE static QString liveTv();
+    Q_INVOKABLE static QString history();
+    // The playback page of an episode, opened directly (no resume question).
+    Q_INVOKABLE static QString episodePlayback(const QString& episodeId);
 };
