@@ -116,3 +116,28 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
     }
     return location;
 }
+
+QString Routes::liveTvBrowse()
+{
+    return QStringLiteral("/live-tv/browse");
+}
+
+QString Routes::movies()
+{
+    return QStringLiteral("/movies");
+}
+
+QString Routes::series()
+{
+    return QStringLiteral("/series");
+}
+
+QString Routes::favoritesList()
+{
+    return QStringLiteral("/favorites/list");
+}
+
+QString Routes::favoritesHistory()
+{
+    return QStringLiteral("/favorites/history");
+}

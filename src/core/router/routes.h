@@ -35,6 +35,11 @@ public:
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
+    Q_INVOKABLE static QString liveTvBrowse();
+    Q_INVOKABLE static QString movies();
+    Q_INVOKABLE static QString series();
+    Q_INVOKABLE static QString favoritesList();
+    Q_INVOKABLE static QString favoritesHistory();
     // Only the values present go into the query; a start position is always written.
     static QString playback(const PlaybackRouteArguments& arguments);
 };
