@@ -36,4 +36,7 @@ tavrin_qml(
     presentation/FavoritesScreen.qml
     presentation/FavoriteOrphanRail.qml
     presentation/SavedTabScreen.qml
+    presentation/CatalogContentPane.qml
+    presentation/CatalogPhoneLayout.qml
+    presentation/CatalogWideLayout.qml
 )

@@ -288,10 +288,10 @@ void TestCategorizedCatalogController::filtersShowLabelsAndCounts()
     QAbstractItemModelTester tester(page.controller->filters(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QList<CatalogFilterRow>& rows = page.controller->filters()->rows();
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0], (CatalogFilterRow{{}, u"All"_s, u"All Channels"_s, u"120 items"_s, true}));
+    QCOMPARE(rows[0], (CatalogFilterRow{{}, u"All"_s, u"All Channels"_s, u"120 items"_s, true, u"live_tv"_s, true}));
     // Unnamed before named, shown by its id, without a count line.
-    QCOMPARE(rows[1], (CatalogFilterRow{u"live_1"_s, u"live_1"_s, u"live_1"_s, {}, false}));
-    QCOMPARE(rows[2], (CatalogFilterRow{u"live_2"_s, u"News"_s, u"News"_s, u"0 items"_s, false}));
+    QCOMPARE(rows[1], (CatalogFilterRow{u"live_1"_s, u"live_1"_s, u"live_1"_s, {}, false, u"folder"_s, false}));
+    QCOMPARE(rows[2], (CatalogFilterRow{u"live_2"_s, u"News"_s, u"News"_s, u"0 items"_s, false, u"folder"_s, false}));
 
     // The TV sort dialog offers no rating for channels.
     int offeredOnTv = 0;

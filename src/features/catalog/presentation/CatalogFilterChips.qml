@@ -4,7 +4,7 @@ import Tavrin
 
 // The phone's row of category chips: "All" first, then one chip per category, each
 // with its count line when the count is known; the selected one is filled gold.
-ListView {
+Flickable {
     id: chips
 
     required property CategorizedCatalogController controller
@@ -12,12 +12,20 @@ ListView {
 
     objectName: "catalogFilterChips"
     implicitHeight: 56
-    orientation: ListView.Horizontal
-    spacing: 8
-    leftMargin: chips.metrics.pagePadding
-    rightMargin: chips.metrics.pagePadding
+    contentWidth: row.implicitWidth + 2 * chips.metrics.pagePadding
+    flickableDirection: Flickable.HorizontalFlick
     clip: true
-    model: chips.controller.filters
+
+    Row {
+        id: row
+
+        x: chips.metrics.pagePadding
+        height: chips.height
+        spacing: 8
+
+        Repeater {
+            model: chips.controller.filters
+            onItemAdded: (index, item) => item.chosen.connect(chips.controller.selectFilter)
 
     delegate: TvFocusControl {
         id: chip
@@ -27,10 +35,12 @@ ListView {
         required property string countLine
         required property bool selected
 
+        signal chosen(string id)
+
         objectName: "chip_" + chip.filterId
         width: Math.min(220, texts.implicitWidth + 28)
-        height: chips.height
-        onActivated: chips.controller.selectFilter(chip.filterId)
+        height: 56
+        onActivated: chip.chosen(chip.filterId)
 
         Rectangle {
             anchors.fill: parent
@@ -71,4 +81,6 @@ ListView {
             }
         }
     }
+}
+        }
 }

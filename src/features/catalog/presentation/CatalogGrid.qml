@@ -48,7 +48,7 @@ PosterGrid {
         id: movieCard
 
         CatalogMovieCard {
-            cardWidth: grid.cellWidth
+            cardWidth: GridView.view ? (GridView.view as GridView).cellWidth - TavrinLayoutMetrics.current.gridGap : 0
         }
     }
 
@@ -56,7 +56,7 @@ PosterGrid {
         id: seriesCard
 
         CatalogSeriesCard {
-            cardWidth: grid.cellWidth
+            cardWidth: GridView.view ? (GridView.view as GridView).cellWidth - TavrinLayoutMetrics.current.gridGap : 0
         }
     }
 
@@ -64,7 +64,7 @@ PosterGrid {
         id: channelCard
 
         CatalogChannelCard {
-            cardWidth: grid.cellWidth
+            cardWidth: GridView.view ? (GridView.view as GridView).cellWidth - TavrinLayoutMetrics.current.gridGap : 0
         }
     }
 }

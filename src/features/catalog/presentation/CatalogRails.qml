@@ -22,7 +22,7 @@ Column {
         firstItemWidth: rails.metrics.railCardWidth
         focus: true
         delegate: CatalogMovieCard {
-            cardWidth: rails.metrics.railCardWidth
+            cardWidth: TavrinLayoutMetrics.current.railCardWidth
         }
     }
 
@@ -39,7 +39,7 @@ Column {
         model: rails.series
         firstItemWidth: rails.metrics.railCardWidth
         delegate: CatalogSeriesCard {
-            cardWidth: rails.metrics.railCardWidth
+            cardWidth: TavrinLayoutMetrics.current.railCardWidth
         }
     }
 
@@ -51,7 +51,7 @@ Column {
         firstItemKind: PosterCardRules.Channel
         firstItemWidth: rails.metrics.channelCardWidth
         delegate: CatalogChannelCard {
-            cardWidth: rails.metrics.channelCardWidth
+            cardWidth: TavrinLayoutMetrics.current.channelCardWidth
         }
     }
 }

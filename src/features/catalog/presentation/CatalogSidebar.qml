@@ -46,6 +46,7 @@ FocusScope {
 
             Repeater {
                 model: sidebar.controller.filters
+                onItemAdded: (index, item) => item.chosen.connect(sidebar.controller.selectFilter)
 
                 Column {
                     id: entry
@@ -56,6 +57,10 @@ FocusScope {
                     required property string countLine
                     required property bool selected
                     required property bool isAll
+                    required property string icon
+                    required property bool dividerAfter
+
+                    signal chosen(string id)
 
                     width: parent ? parent.width : 0
                     spacing: 4
@@ -66,14 +71,14 @@ FocusScope {
                         focus: entry.index === 0
                         label: entry.sidebarLabel
                         countLine: entry.countLine
-                        icon: entry.isAll ? sidebar.controller.kindIcon : "folder"
+                        icon: entry.icon
                         selected: entry.selected
-                        onActivated: sidebar.controller.selectFilter(entry.filterId)
+                        onActivated: entry.chosen(entry.filterId)
                     }
 
                     Rectangle {
                         objectName: "categoryDivider"
-                        visible: entry.isAll && sidebar.controller.filters.count > 1
+                        visible: entry.dividerAfter
                         width: parent.width
                         height: 1
                         color: AppTheme.outline

@@ -89,10 +89,12 @@ ColumnLayout {
 
                     objectName: "sortOption_" + entry.sortKey
                     text: entry.label
-                    onTriggered: bar.controller.changeSort(entry.sortKey)
                 }
 
-                onObjectAdded: (index, entry) => menu.insertItem(index, entry)
+                onObjectAdded: (index, entry) => {
+                    menu.insertItem(index, entry);
+                    entry.triggered.connect(() => bar.controller.changeSort(entry.sortKey));
+                }
                 onObjectRemoved: (index, entry) => menu.removeItem(entry)
             }
         }

@@ -43,6 +43,7 @@ TavrinDialogFrame {
 
                 Repeater {
                     model: dialog.controller.sortOptions
+                    onItemAdded: (index, item) => item.picked.connect(dialog.controller.closeSortDialog)
 
                     AdaptiveSettingsRadioRow {
                         id: option
@@ -51,6 +52,8 @@ TavrinDialogFrame {
                         required property string label
                         required property bool active
                         required property bool offeredOnTv
+
+                        signal picked(string key)
 
                         objectName: "sortChoice_" + option.sortKey
                         width: parent ? parent.width : 0
@@ -61,7 +64,7 @@ TavrinDialogFrame {
                         title: option.label
                         subtitle: option.active ? Messages.tr.text("active") : ""
                         selected: option.active
-                        onChosen: dialog.controller.closeSortDialog(option.sortKey)
+                        onChosen: option.picked(option.sortKey)
                     }
                 }
             }

@@ -107,7 +107,7 @@ FocusScope {
             Layout.fillHeight: true
             visible: controller.view === ViewCase.Content || controller.view === ViewCase.Empty
             focus: true
-            onVisibleChanged: Qt.callLater(screen.restoreFocus)
+            onVisibleChanged: screen.restoreFocus()
 
             // TvShellEscape is no focus scope: this one holds the page's focus chain.
             FocusScope {
@@ -117,119 +117,24 @@ FocusScope {
                 focus: true
 
                 Loader {
+                    id: layoutLoader
+
                     anchors.fill: parent
                     focus: true
-                    sourceComponent: screen.tv || screen.wide ? sidebarLayout : chipsLayout
                 }
             }
         }
     }
 
-    // The list's own place: the cards, or the empty view.
-    component CatalogContent: FocusScope {
-        id: pane
-
-        required property CategorizedCatalogController catalog
-        readonly property alias grid: grid
-
-        CatalogGrid {
-            id: grid
-
-            anchors.fill: parent
-            controller: pane.catalog
-            visible: pane.catalog.view === ViewCase.Content
-        }
-
-        PageStatusView {
-            anchors.centerIn: parent
-            width: parent.width
-            viewCase: pane.catalog.view === ViewCase.Empty ? ViewCase.Empty : ViewCase.Content
-            emptyIcon: pane.catalog.emptyIcon
-            emptyTitle: Messages.tr.text(pane.catalog.emptyTextKey)
-        }
+    // The layout of the tier, given the page's controller and title as it is made.
+    function loadLayout() {
+        layoutLoader.setSource(screen.tv || screen.wide ? "CatalogWideLayout.qml" : "CatalogPhoneLayout.qml", {
+            "controller": controller,
+            "title": screen.title
+        });
     }
 
-    Component {
-        id: chipsLayout
-
-        ColumnLayout {
-            focus: true
-            spacing: 8
-
-            CatalogFilterChips {
-                Layout.fillWidth: true
-                controller: screen.controller
-            }
-
-            CatalogSortBar {
-                Layout.fillWidth: true
-                Layout.leftMargin: screen.metrics.pagePadding
-                Layout.rightMargin: screen.metrics.pagePadding
-                controller: screen.controller
-            }
-
-            CatalogContent {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                catalog: controller
-            }
-        }
-    }
-
-    Component {
-        id: sidebarLayout
-
-        FocusScope {
-            focus: true
-
-            // ArrowRight (the reading way) that found nothing further that way: the first card.
-            Keys.onPressed: event => {
-                const forward = row.LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right;
-                if (screen.tv && event.key === forward && content.grid.focusFirstCard())
-                    event.accepted = true;
-            }
-
-            RowLayout {
-                id: row
-
-                anchors.fill: parent
-                spacing: 0
-
-                CatalogSidebar {
-                    Layout.preferredWidth: screen.metrics.sidebarWidth
-                    Layout.fillHeight: true
-                    controller: screen.controller
-                    title: screen.title
-                    focus: true
-                }
-
-                Rectangle {
-                    Layout.preferredWidth: 1
-                    Layout.fillHeight: true
-                    color: AppTheme.outline
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    spacing: 8
-
-                    CatalogSortBar {
-                        Layout.fillWidth: true
-                        Layout.margins: screen.metrics.pagePadding
-                        Layout.bottomMargin: 0
-                        controller: screen.controller
-                    }
-
-                    CatalogContent {
-                        id: content
-
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        catalog: controller
-                    }
-                }
-            }
-        }
-    }
+    onTvChanged: screen.loadLayout()
+    onWideChanged: screen.loadLayout()
+    Component.onCompleted: screen.loadLayout()
 }

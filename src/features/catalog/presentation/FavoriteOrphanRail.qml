@@ -28,17 +28,23 @@ Column {
         font.weight: Font.DemiBold
     }
 
-    ListView {
-        id: strips
-
+    Flickable {
         width: rail.width
         height: 190
-        orientation: ListView.Horizontal
-        spacing: rail.metrics.railGap
-        leftMargin: rail.metrics.pagePadding
-        rightMargin: rail.metrics.pagePadding
+        contentWidth: stripRow.implicitWidth + 2 * rail.metrics.pagePadding
+        flickableDirection: Flickable.HorizontalFlick
         clip: true
-        keyNavigationEnabled: false
+
+        Row {
+            id: stripRow
+
+            x: rail.metrics.pagePadding
+            spacing: rail.metrics.railGap
+
+            Repeater {
+                id: strips
+
+                onItemAdded: (index, item) => item.removeAsked.connect(rail.remove)
 
         delegate: Rectangle {
             id: strip
@@ -46,9 +52,11 @@ Column {
             required property string itemId
             required property string name
 
+            signal removeAsked(string id)
+
             objectName: "orphan_" + strip.itemId
             width: 200
-            height: strips.height
+            height: 190
             radius: 12
             color: AppTheme.surface
             border.width: 1
@@ -85,9 +93,11 @@ Column {
                     objectName: "removeOrphan"
                     icon: "delete_outline"
                     label: Messages.tr.text("remove")
-                    onActivated: rail.remove(strip.itemId)
+                    onActivated: strip.removeAsked(strip.itemId)
                 }
             }
         }
     }
+}
+            }
 }

@@ -9,6 +9,9 @@ struct CatalogFilterRow {
     QString sidebarLabel;
     QString countLine; // "120 items"; empty without a known count
     bool selected = false;
+    QString icon; // the icon font's glyph of the sidebar entry
+    // The "all" entry is set apart from the categories that follow it.
+    bool dividerAfter = false;
 
     friend bool operator==(const CatalogFilterRow&, const CatalogFilterRow&) = default;
 };

@@ -28,6 +28,10 @@ QVariant CatalogFiltersModel::data(const QModelIndex& index, int role) const
         return row->selected;
     case IsAllRole:
         return row->id.isEmpty();
+    case IconRole:
+        return row->icon;
+    case DividerAfterRole:
+        return row->dividerAfter;
     default:
         return {};
     }
@@ -42,5 +46,7 @@ QHash<int, QByteArray> CatalogFiltersModel::roleNames() const
         {CountLineRole, "countLine"},
         {SelectedRole, "selected"},
         {IsAllRole, "isAll"},
+        {IconRole, "icon"},
+        {DividerAfterRole, "dividerAfter"},
     };
 }

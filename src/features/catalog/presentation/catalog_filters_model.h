@@ -19,7 +19,9 @@ public:
         SidebarLabelRole,
         CountLineRole,
         SelectedRole,
-        IsAllRole
+        IsAllRole,
+        IconRole,
+        DividerAfterRole,
     };
     Q_ENUM(Role)
 

@@ -212,11 +212,12 @@ void CategorizedCatalogController::publishFilters()
     const QList<Category> categories = filterServerCategories(m_categories, m_kind);
     QList<CatalogFilterRow> rows;
     rows.append({{}, texts.text(u"allCategories"_s), texts.text(catalogAllLabelKey(m_kind)),
-        countLine(texts, catalogTotalOf(m_totals, m_kind)), !m_selectedCategory});
+        countLine(texts, catalogTotalOf(m_totals, m_kind)), !m_selectedCategory, catalogKindIcon(m_kind),
+        !categories.isEmpty()});
     for (const Category& category : categories) {
         const QString label = category.name.isEmpty() ? category.id : category.name;
-        rows.append(
-            {category.id, label, label, countLine(texts, category.itemCount), m_selectedCategory == category.id});
+        rows.append({category.id, label, label, countLine(texts, category.itemCount), m_selectedCategory == category.id,
+            u"folder"_s, false});
     }
     m_filters->setRows(rows);
 }
