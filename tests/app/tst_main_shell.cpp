@@ -70,7 +70,7 @@ TvShellTabFocus* tabFocus(QQuickWindow* window)
 QQuickItem* addPageControl(QQmlEngine& engine, QQuickWindow* window)
 {
     QQuickItem* page = nullptr;
-    for (QQuickItem* candidate : itemsNamed(window, "placeholderPage")) {
+    for (QQuickItem* candidate : itemsNamed(window, "placeholderPage") + itemsNamed(window, "moviesScreen")) {
         if (candidate->isVisible()) {
             page = candidate;
         }

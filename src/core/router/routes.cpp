@@ -117,6 +117,11 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
     return location;
 }
 
+QString Routes::liveTvBrowse()
+{
+    return QStringLiteral("/live-tv/browse");
+}
+
 QString Routes::movies()
 {
     return QStringLiteral("/movies");
@@ -143,4 +148,9 @@ QString Routes::episodePlayback(const QString& episodeId)
     arguments.contentId = episodeId;
     arguments.contentType = QStringLiteral("episode");
     return playback(arguments);
+}
+
+QString Routes::favoritesList()
+{
+    return QStringLiteral("/favorites/list");
 }

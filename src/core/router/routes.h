@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
+    Q_INVOKABLE static QString liveTvBrowse();
+    Q_INVOKABLE static QString favoritesList();
     // Only the values present go into the query; a start position is always written.
     static QString playback(const PlaybackRouteArguments& arguments);
     // The catalogue tabs and the history page, which home links to.
