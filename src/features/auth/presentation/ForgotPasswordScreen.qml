@@ -14,7 +14,6 @@ RoutePage {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
         onEmailSentChanged: {
             if (controller.emailSent)
                 backToSignIn.forceActiveFocus();

@@ -17,7 +17,6 @@ RoutePage {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     Component.onCompleted: email.forceActiveFocus()

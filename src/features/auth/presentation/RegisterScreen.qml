@@ -16,7 +16,6 @@ RoutePage {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     Component.onCompleted: email.forceActiveFocus()
