@@ -31,10 +31,16 @@ public:
     Q_INVOKABLE static QString settings();
     Q_INVOKABLE static QString playlists();
     Q_INVOKABLE static QString playlistNew();
+    // A playlist whose id reads "new" stays its own edit page, not the new-playlist one.
     Q_INVOKABLE static QString playlistEdit(const QString& id);
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
     // Only the values present go into the query; a start position is always written.
     static QString playback(const PlaybackRouteArguments& arguments);
+    // The shell's tab targets.
+    Q_INVOKABLE static QString liveTv();
+    Q_INVOKABLE static QString search();
+    Q_INVOKABLE static QString favorites();
+    Q_INVOKABLE static QString watchHistory();
 };
