@@ -9,6 +9,7 @@ RoutePage {
     id: page
 
     objectName: "forgotPasswordScreen"
+    firstControl: email
 
     ForgotPasswordController {
         id: controller

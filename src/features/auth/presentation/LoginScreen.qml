@@ -12,6 +12,7 @@ RoutePage {
     readonly property bool wide: page.width >= 600
 
     objectName: "loginScreen"
+    firstControl: email
 
     LoginController {
         id: controller

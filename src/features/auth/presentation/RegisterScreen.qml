@@ -11,6 +11,7 @@ RoutePage {
     readonly property bool wide: page.width >= 600
 
     objectName: "registerScreen"
+    firstControl: email
 
     RegisterController {
         id: controller
