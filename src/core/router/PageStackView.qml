@@ -27,10 +27,11 @@ Item {
             required property bool isTop
             required property url pageFile
             required property int index
-            // Whether the page takes the focus it names once it is laid out: only when
-            // the focus was on this stack as it was shown (the viewer went on from a page
-            // or back to it). Focus held elsewhere (a tab bar, a dialog) stays, and a
-            // window just made leaves it to the shell.
+            // Whether the page takes the focus it names once it is laid out: when the
+            // focus was on this stack as it was shown (the viewer went on from a page or
+            // back to it), or, for a page uncovered by Back, nowhere (the page above took
+            // it along). Focus held elsewhere (a tab bar, a dialog) stays, and a window
+            // just made leaves it to the shell.
             property bool claimsFocus: false
 
             anchors.fill: parent
@@ -43,11 +44,11 @@ Item {
             // names its first control gives it the focus as it is shown.
             onIsTopChanged: {
                 if (region.isTop)
-                    region.shown();
+                    region.shown(region.focusIsNowhere());
             }
 
-            function shown() {
-                region.claimsFocus = region.focusIsOnThisStack();
+            function shown(focusLost) {
+                region.claimsFocus = focusLost || region.focusIsOnThisStack();
                 refocus.restart();
             }
 
@@ -120,7 +121,7 @@ Item {
                 focus: true
                 onLoaded: {
                     if (region.isTop && TvMode.isTv)
-                        region.shown();
+                        region.shown(false);
                 }
 
                 Component.onCompleted: {
