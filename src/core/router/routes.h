@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE static QString settings();
     Q_INVOKABLE static QString playlists();
     Q_INVOKABLE static QString playlistNew();
+    // A playlist whose id reads "new" stays its own edit page, not the new-playlist one.
     Q_INVOKABLE static QString playlistEdit(const QString& id);
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
@@ -46,4 +47,7 @@ public:
     Q_INVOKABLE static QString history();
     // The playback page of an episode, opened directly (no resume question).
     Q_INVOKABLE static QString episodePlayback(const QString& episodeId);
+    // The shell's other tab targets.
+    Q_INVOKABLE static QString search();
+    Q_INVOKABLE static QString favorites();
 };
