@@ -36,7 +36,7 @@ QList<RouteDefinition> appRoutes()
         topRoute("forgotPassword", "/forgot-password", "features/auth/presentation/ForgotPasswordScreen.qml"),
         topRoute("resetPassword", "/reset-password", "features/auth/presentation/ResetPasswordScreen.qml",
             &ResetPasswordRouteArguments::of),
-        topRoute("tvPair", "/tv-pair"),
+        topRoute("tvPair", "/tv-pair", "features/pairing/presentation/PairWithPhoneScreen.qml"),
         topRoute("profileSelection", "/profiles", "features/profiles/presentation/ProfileSelectionScreen.qml"),
         topRoute("serverConnection", "/connect-server", "features/onboarding/presentation/ConnectionModeScreen.qml"),
         topRoute(
@@ -45,7 +45,8 @@ QList<RouteDefinition> appRoutes()
             "serverManualEntry", "/connect-server-manual", "features/onboarding/presentation/ServerUrlEntryScreen.qml"),
         redirect("/home/history", "/favorites/history"),
         redirect("/history", "/favorites/history"),
-        topRoute("approveTv", "/approve-tv", nullptr, &ApproveTvRouteArguments::of),
+        topRoute("approveTv", "/approve-tv", "features/pairing/presentation/ApproveTvScreen.qml",
+            &ApproveTvRouteArguments::of),
         topRoute(
             "playback", "/playback", "features/player/presentation/PlaybackScreen.qml", &PlaybackRouteArguments::of),
         branchRoute(0, "home", "/home", "features/home/presentation/HomeScreen.qml"),
@@ -69,7 +70,7 @@ QList<RouteDefinition> appRoutes()
             6, "playlistNew", "/settings/playlists/new", "features/playlists/presentation/PlaylistFormScreen.qml"),
         branchRoute(6, "playlistEdit", "/settings/playlists/:id",
             "features/playlists/presentation/PlaylistFormScreen.qml", &IdRouteArguments::of),
-        branchRoute(6, "pairTv", "/settings/pair-tv"),
+        branchRoute(6, "pairTv", "/settings/pair-tv", "features/pairing/presentation/TvPairingScreen.qml"),
         branchRoute(6, "playbackSettings", "/settings/playback"),
         branchRoute(6, "notificationsSettings", "/settings/notifications"),
     };
