@@ -12,6 +12,7 @@ tavrin_sources(
     domain/video_geometry.h domain/video_geometry.cpp
     domain/playback_time.h domain/playback_time.cpp
     domain/skip_segments.h domain/skip_segments.cpp
+    domain/episode_navigation.h domain/episode_navigation.cpp
     domain/player_menu_labels.h domain/player_menu_labels.cpp
     data/mpv_core.h data/mpv_core.cpp
     data/mpv_library.h data/mpv_library.cpp
