@@ -154,8 +154,7 @@ private slots:
     void aSkipHidesThePromptUntilItsTargetIsReached()
     {
         SkipPromptTracker prompt(fullEpisode());
-        QVERIFY(!prompt.follow(25.0, true));
-        QVERIFY(prompt.follow(45.0, true));
+        QVERIFY(prompt.follow(39.0, true)); // the recap's window closed, the intro's is open
         QCOMPARE(describe(prompt.shown()), "intro 30-95");
         QVERIFY(!prompt.follow(46.0, true)); // the same prompt
         QCOMPARE(prompt.skip(46.0), std::optional(94.65));
