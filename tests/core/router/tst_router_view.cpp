@@ -27,25 +27,33 @@ using tavrin::test::itemsNamed;
 
 namespace {
 
-QQuickItem* visiblePage(QQuickWindow* window, const QString& routeName)
+// Every page the router made, placeholder or real: the items that carry a route name.
+void collectPages(QQuickItem* item, const QString& routeName, QList<QQuickItem*>& found)
 {
-    for (auto* page : itemsNamed(window, "placeholderPage")) {
-        if (page->property("routeName").toString() == routeName && page->isVisible()) {
-            return page;
-        }
+    if (item->property("routeName").toString() == routeName) {
+        found.append(item);
+        return; // a page may be built from another page that shares its name
     }
-    return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        collectPages(child, routeName, found);
+    }
 }
 
 QList<QQuickItem*> pagesNamed(QQuickWindow* window, const QString& routeName)
 {
     QList<QQuickItem*> found;
-    for (auto* page : itemsNamed(window, "placeholderPage")) {
-        if (page->property("routeName").toString() == routeName) {
-            found.append(page);
+    collectPages(window->contentItem(), routeName, found);
+    return found;
+}
+
+QQuickItem* visiblePage(QQuickWindow* window, const QString& routeName)
+{
+    for (auto* page : pagesNamed(window, routeName)) {
+        if (page->isVisible()) {
+            return page;
         }
     }
-    return found;
+    return nullptr;
 }
 
 } // namespace
@@ -210,8 +218,8 @@ private slots:
         window.item("loginPassword")->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(focusIn("loginPassword"));
 
-        router.push(Routes::tvPair());
-        QTRY_VERIFY(focusIn("pageBackButton"));
+        router.push(Routes::forgotPassword());
+        QTRY_VERIFY(focusIn("forgotEmail"));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
 
         QTest::keyClick(window.window(), Qt::Key_Escape);

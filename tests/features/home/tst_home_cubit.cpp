@@ -125,10 +125,11 @@ private slots:
         }
         fixture.cloud.hold("GET", u"/movies"_s);
         bool ended = false;
-        [](HomeCubit& cubit, bool silent, bool& done) -> QCoro::Task<> {
-            co_await cubit.loadHomeData(silent);
-            done = true;
-        }(fixture.cubit, loadedBefore, ended);
+        auto load = [&]() -> QCoro::Task<> {
+            co_await fixture.cubit.loadHomeData(loadedBefore);
+            ended = true;
+        };
+        load();
 
         QTRY_COMPARE(fixture.cloud.heldCount(), 1);
         ManualOneShotTimer* limit = fixture.timers.last();
@@ -206,10 +207,11 @@ private slots:
         await(fixture.cubit.loadHomeData());
         fixture.cloud.hold("DELETE", u"/profiles/*/progress/*"_s);
         bool removed = false;
-        [](HomeCubit& cubit, bool& done) -> QCoro::Task<> {
-            co_await cubit.removeFromContinueWatching(u"m1"_s);
-            done = true;
-        }(fixture.cubit, removed);
+        auto remove = [&]() -> QCoro::Task<> {
+            co_await fixture.cubit.removeFromContinueWatching(u"m1"_s);
+            removed = true;
+        };
+        remove();
         QTRY_COMPARE(fixture.cloud.heldCount(), 1);
 
         fixture.answerCatalogue(6, QJsonArray{watchRow(u"m1"_s, 30), watchRow(u"m2"_s, 20)});

@@ -138,7 +138,8 @@ QCoro::Task<QList<Device>> DeviceRepository::getDevices()
 {
     const ApiResponse response = co_await sendMapped([this] { return m_client.get(devicesPath); });
     QList<Device> devices;
-    if (response.data.isNull() || response.data.isUndefined()) {
+    // No body at all reads as text, not as null: both mean no devices.
+    if (response.body.trimmed().isEmpty() || response.data.isNull() || response.data.isUndefined()) {
         co_return devices;
     }
     if (!response.data.isArray()) {

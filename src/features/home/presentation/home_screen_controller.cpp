@@ -125,12 +125,18 @@ void HomeScreenController::manageProgress(const QString& contentId)
     request.cancelLabel = texts.cancel();
     request.destructive = true;
     runDetached(lcHomePage, "removing from continue watching",
-        [self = QPointer(this), prompts = m_prompts, request, contentId]() -> QCoro::Task<> {
-            const std::optional<bool> answer = co_await prompts->confirm(request);
-            if (self && self->m_cubit && answer.value_or(false)) {
-                co_await self->m_cubit->removeFromContinueWatching(contentId);
-            }
+        [self = QPointer(this), prompts = m_prompts, request, contentId] {
+            return confirmRemoval(self, prompts, request, contentId);
         });
+}
+
+QCoro::Task<> HomeScreenController::confirmRemoval(
+    QPointer<HomeScreenController> self, ViewerPrompts* prompts, ConfirmRequest request, QString contentId)
+{
+    const std::optional<bool> answer = co_await prompts->confirm(request);
+    if (self && self->m_cubit && answer.value_or(false)) {
+        co_await self->m_cubit->removeFromContinueWatching(contentId);
+    }
 }
 
 void HomeScreenController::readProfileName()
@@ -139,13 +145,18 @@ void HomeScreenController::readProfileName()
     if (!storage) {
         return;
     }
-    runDetached(lcHomePage, "reading the profile name", [self = QPointer(this), storage]() -> QCoro::Task<> {
-        const std::optional<QString> name = co_await storage->getProfileName();
-        if (self) {
-            self->m_profileName = name.value_or(QString()).trimmed();
-            emit self->profileNameChanged();
-        }
-    });
+    runDetached(lcHomePage, "reading the profile name",
+        [self = QPointer(this), storage] { return readProfileNameFrom(self, storage); });
+}
+
+QCoro::Task<> HomeScreenController::readProfileNameFrom(
+    QPointer<HomeScreenController> self, SecureStorageService* storage)
+{
+    const std::optional<QString> name = co_await storage->getProfileName();
+    if (self) {
+        self->m_profileName = name.value_or(QString()).trimmed();
+        emit self->profileNameChanged();
+    }
 }
 
 void HomeScreenController::rebuild()

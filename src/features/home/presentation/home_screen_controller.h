@@ -5,14 +5,18 @@
 #include "features/home/presentation/continue_watching_model.h"
 #include "features/home/presentation/home_title_model.h"
 
+#include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class HomeCubit;
 class ContentRepository;
+class SecureStorageService;
 class ViewerPrompts;
+struct ConfirmRequest;
 
 // The home page: makes the page's home data holder, loads it as the page appears,
 // reloads it quietly when the catalogue changes and refreshes the continue-watching
@@ -65,6 +69,10 @@ private:
     void trigger(const QString& actionId);
     void rebuild();
     void readProfileName();
+    // Detached work: the controller may be gone when an await ends.
+    static QCoro::Task<> confirmRemoval(
+        QPointer<HomeScreenController> self, ViewerPrompts* prompts, ConfirmRequest request, QString contentId);
+    static QCoro::Task<> readProfileNameFrom(QPointer<HomeScreenController> self, SecureStorageService* storage);
 
     std::unique_ptr<HomeCubit> m_cubit;
     ContentRepository* m_repository = nullptr;

@@ -172,8 +172,10 @@ QCoro::Task<> PairWithPhoneController::pollOnce()
     if (refusal == u"PAIRING_CODE_INVALID" || refusal == u"PAIRING_CODE_CONSUMED") {
         stopPolling();
         const AppLocalizations texts = AppLocalizations::of(this);
-        co_await regenerateAfter(refusal == u"PAIRING_CODE_INVALID" ? texts.pairCodeExpiredRegeneratingShort()
-                                                                    : texts.pairCodeUsedRegenerating());
+        // Named apart: GCC 12 mishandles a conditional's temporaries inside co_await.
+        const QString notice = refusal == u"PAIRING_CODE_INVALID" ? texts.pairCodeExpiredRegeneratingShort()
+                                                                  : texts.pairCodeUsedRegenerating();
+        co_await regenerateAfter(notice);
         if (!page.live()) {
             co_return;
         }

@@ -70,8 +70,10 @@ QCoro::Task<std::optional<HomeLoaded>> loadEverything(ContentRepository& reposit
     for (const Movie& movie : batch.movies) {
         moviesById.insert(movie.id, movie);
     }
+    // Named apart: GCC 12 mishandles braced temporaries inside co_await.
+    const QHash<QString, Episode> noEpisodes;
     const ContinueWatchingEnriched enriched
-        = co_await ContinueWatchingEnrichment::enrich(moviesById, rows, &repository, {}, seriesById);
+        = co_await ContinueWatchingEnrichment::enrich(moviesById, rows, &repository, noEpisodes, seriesById);
     if (!ticket.ownerAlive()) {
         co_return std::nullopt;
     }
@@ -197,8 +199,9 @@ QCoro::Task<> HomeCubit::reloadContinueWatchingOnly()
             co_return;
         }
         const HomeLoaded base = *loaded();
-        const ContinueWatchingEnriched enriched
-            = co_await ContinueWatchingEnrichment::enrich(base.cwMoviesById, rows, &repository, {}, base.seriesById);
+        const QHash<QString, Episode> noEpisodes;
+        const ContinueWatchingEnriched enriched = co_await ContinueWatchingEnrichment::enrich(
+            base.cwMoviesById, rows, &repository, noEpisodes, base.seriesById);
         if (!ticket.live() || !loaded()) {
             co_return;
         }
