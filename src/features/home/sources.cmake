@@ -2,6 +2,7 @@ tavrin_sources(
     domain/continue_watching_card.h
     domain/continue_watching_cards.h domain/continue_watching_cards.cpp
     domain/history_bundle.h domain/history_bundle.cpp
+    domain/continue_watching_rows.h domain/continue_watching_rows.cpp
     presentation/home_experience_cubit.h presentation/home_experience_cubit.cpp
     presentation/cubits/home_state.h presentation/cubits/home_state.cpp
     presentation/cubits/home_cubit.h presentation/cubits/home_cubit.cpp

@@ -41,7 +41,7 @@ QJsonValue lockMember(const QJsonObject& body, QLatin1StringView key)
 }
 
 // A whole number as it is, a decimal text parsed; anything else is 0.
-int lockDays(const QJsonValue& value)
+int daysRemainingIn(const QJsonValue& value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
@@ -63,7 +63,7 @@ std::optional<DeviceLockException> lockRefusal(const ApiError& error)
     if (lockMember(body, QLatin1StringView("errorCode")) != QJsonValue(QStringLiteral("DEVICE_LOCK_PERIOD"))) {
         return std::nullopt;
     }
-    return DeviceLockException(lockDays(lockMember(body, QLatin1StringView("daysRemaining"))));
+    return DeviceLockException(daysRemainingIn(lockMember(body, QLatin1StringView("daysRemaining"))));
 }
 
 QString statusText(const ApiError& error)

@@ -3,19 +3,7 @@
 #include "core/content/content_repository.h"
 #include "core/content/content_sync_service.h"
 #include "features/content/domain/continue_watching_enrichment.h"
-
-namespace {
-
-QCoro::Task<QList<CloudWatchProgress>> continueWatchingOrNone(ContentSyncService& syncService)
-{
-    try {
-        co_return co_await syncService.getContinueWatching();
-    } catch (...) {
-        co_return {};
-    }
-}
-
-} // namespace
+#include "features/home/domain/continue_watching_rows.h"
 
 QCoro::Task<std::optional<HistoryBundle>> HistoryBundle::load(
     ContentRepository& repository, ContentSyncService& syncService, AwaitGuard::Ticket ticket)

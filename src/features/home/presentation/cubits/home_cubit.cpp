@@ -6,6 +6,7 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/time_limit.h"
 #include "features/content/domain/continue_watching_enrichment.h"
+#include "features/home/domain/continue_watching_rows.h"
 
 #include <QLoggingCategory>
 
@@ -21,17 +22,6 @@ struct HomeBatch {
     QList<Series> series;
     QList<CloudWatchProgress> rows;
 };
-
-// Without a profile (or on any failure) there is simply nothing to continue.
-QCoro::Task<QList<CloudWatchProgress>> continueWatchingOrNone(ContentSyncService& syncService)
-{
-    try {
-        co_return co_await syncService.getContinueWatching();
-    } catch (const std::exception& error) {
-        qCDebug(lcHome) << "Continue watching unavailable:" << error.what();
-        co_return {};
-    }
-}
 
 // The four requests, sent together.
 QCoro::Task<HomeBatch> fetchBatch(ContentRepository& repository, ContentSyncService& syncService)
