@@ -60,6 +60,16 @@ QStringList requestLines(const FakeCloud& cloud)
     return lines;
 }
 
+bool holdsFocus(QQuickWindow* window, QQuickItem* scope)
+{
+    for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
+        if (item == scope) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TvShellTabFocus* tabFocus(QQuickWindow* window)
 {
     return qobject_cast<TvShellTabFocus*>(itemsNamed(window, "shellTabFocus").value(0));
@@ -326,6 +336,31 @@ private slots:
         QTest::keyClick(window, Qt::Key_Back);
         QTRY_VERIFY(visibleAll(window, "playlistSwitchRow").isEmpty());
         QCOMPARE(shell.root().router().location(), QString("/settings/devices"));
+    }
+
+    // Switching playlists on the playlists page reloads the catalogue and lands on
+    // home; a viewer with only a remote must still find the focus on a control there.
+    void tvPlaylistSwitchThatEndsOnHomeLeavesTheFocusOnAControl()
+    {
+        SignedInShell shell(true);
+        QmlWindowFixture view;
+        QVERIFY(view.load(SignedInShell::window(1920, 1080)));
+        QQuickWindow* window = view.window();
+        shell.root().router().go("/settings/playlists");
+        QTRY_VERIFY(visible(window, "switchToChip"));
+        QQuickItem* switchChip = visible(window, "switchToChip");
+        // As a remote does: down from the tab bar through the rows to the switch chip.
+        for (int i = 0; i < 12 && !holdsFocus(window, switchChip); ++i) {
+            QTest::keyClick(window, Qt::Key_Down);
+        }
+        QVERIFY(holdsFocus(window, switchChip));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(shell.cloud.count("POST", "/playlists/p2/activate"), 1);
+        QTRY_COMPARE(shell.root().router().location(), QString("/home"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+        // The remote still moves the focus between the page and the tab bar.
+        QTest::keyClick(window, Qt::Key_Up);
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
     }
 };
 
