@@ -2,6 +2,7 @@
 #include "app/app_main.h"
 #include "first_frame_probe.h"
 #include "linux_platform_services.h"
+#include "ui_probe.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
 
     FirstFrameProbe::installIfAsked();
+    UiProbe::installIfAsked();
 
     AppRoot::Options options;
     const auto apiBase = chooseApiBase(app.arguments(), qEnvironmentVariable("TAVRIN_API_BASE_URL"));

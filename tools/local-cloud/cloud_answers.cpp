@@ -61,7 +61,16 @@ QString logLine(const Request& request, int status)
         }
     }
     const QString query = shown.isEmpty() ? QString() : u'?' + shown.toString(QUrl::FullyEncoded);
-    return QString::fromLatin1(request.method) + u' ' + request.path + query + u' ' + QString::number(status);
+    // Which credentials came along, never their values: a walk through the app checks
+    // that the bearer token goes only to the API and the profile header where it belongs.
+    QString carried;
+    if (request.hasHeader("Authorization")) {
+        carried += u" [bearer]"_s;
+    }
+    if (request.hasHeader("x-profile-id")) {
+        carried += u" [profile "_s + QString::fromUtf8(request.header("x-profile-id").left(64)) + u']';
+    }
+    return QString::fromLatin1(request.method) + u' ' + request.path + query + u' ' + QString::number(status) + carried;
 }
 
 } // namespace cloud_answers

@@ -23,7 +23,8 @@ QJsonObject bodyObject(const Request& request);
 QString bearerToken(const Request& request);
 int queryNumber(const Request& request, const QString& name, int fallback);
 
-// The request line for the log; the value of every "token" parameter is masked.
+// The request line for the log: the value of every "token" parameter masked, and
+// whether a bearer token and a profile header came along.
 QString logLine(const Request& request, int status);
 
 } // namespace cloud_answers

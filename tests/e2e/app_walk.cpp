@@ -1,0 +1,294 @@
+#include "app_walk.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QTest>
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrin::e2e {
+
+namespace {
+
+QString setting(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// Waits, serving events, until `ready` holds or `ms` pass.
+template <typename Ready>
+bool waitUntil(Ready ready, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > ms) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+ShownItem shownItem(const QJsonObject& described)
+{
+    return ShownItem{described.value(u"name"_s).toString(), described.value(u"text"_s).toString(), described.value(u"x"_s).toInt(),
+        described.value(u"y"_s).toInt(), described.value(u"width"_s).toDouble(),
+        described.value(u"height"_s).toDouble(), described.value(u"enabled"_s).toBool(true),
+        described.value(u"focused"_s).toBool()};
+}
+
+QStringList strings(const QJsonValue& list)
+{
+    QStringList found;
+    for (const QJsonValue& value : list.toArray()) {
+        found.append(value.toString());
+    }
+    return found;
+}
+
+} // namespace
+
+LocalCloudProcess::~LocalCloudProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+}
+
+bool LocalCloudProcess::start()
+{
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process, [this] { readOutput(); });
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Short media: the walk plays episodes to their end for up next.
+    m_process.start(setting("TAVRIN_LOCAL_CLOUD_BINARY"),
+        {u"--cache-dir"_s, setting("TAVRIN_E2E_OUTPUT") + u"/e2e-media"_s, u"--media-seconds"_s, u"40"_s});
+    return m_process.waitForStarted(10000) && waitUntil([this] { return !pin().isEmpty(); }, 20000);
+}
+
+void LocalCloudProcess::readOutput()
+{
+    while (m_process.canReadLine()) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (!line.startsWith(u"local-cloud: "_s)) {
+            continue;
+        }
+        const QString said = line.mid(13);
+        m_lines.append(said);
+        if (said.startsWith(u"GET "_s) || said.startsWith(u"POST "_s) || said.startsWith(u"PUT "_s)
+            || said.startsWith(u"PATCH "_s) || said.startsWith(u"DELETE "_s)) {
+            m_requests.append(said);
+        }
+    }
+}
+
+QString LocalCloudProcess::value(const QString& name) const
+{
+    for (const QString& line : m_lines) {
+        if (line.startsWith(name + u' ')) {
+            return line.mid(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+QStringList LocalCloudProcess::requests()
+{
+    m_process.waitForReadyRead(0);
+    readOutput();
+    return m_requests;
+}
+
+void LocalCloudProcess::clearRequests()
+{
+    requests();
+    m_requests.clear();
+}
+
+AppWalk::AppWalk(QString walkName)
+    : m_walk(std::move(walkName))
+{
+    m_shots = setting("TAVRIN_E2E_OUTPUT") + u"/e2e-screenshots/"_s + m_walk;
+    QDir(m_shots).removeRecursively();
+    QDir().mkpath(m_shots);
+}
+
+AppWalk::~AppWalk()
+{
+    stopProcesses();
+}
+
+bool AppWalk::start(Layout layout)
+{
+    if (!m_cloud.start()) {
+        m_failure = u"the local cloud did not start"_s;
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TAVRIN_UI_PROBE_SOCKET"_s, m_folder.filePath(u"probe"_s));
+    environment.insert(u"TAVRIN_UI_PROBE_SHOTS"_s, m_shots);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    m_app.setProcessEnvironment(environment);
+    m_app.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString seed = layout == Layout::Tv ? setting("TAVRIN_E2E_FORCE_TV") : u"-"_s;
+    m_app.start(u"bash"_s,
+        {setting("TAVRIN_SOURCE_DIR") + u"/tests/e2e/start-app.sh"_s, m_folder.filePath(u"session"_s),
+            setting("TAVRIN_SOURCE_DIR"), seed, setting("TAVRIN_IPTV_BINARY"), u"--api-base"_s, m_cloud.apiBase()});
+    if (!m_app.waitForStarted(10000)) {
+        m_failure = u"the app did not start"_s;
+        return false;
+    }
+    const bool answering = waitUntil(
+        [this] { return running() && !ask(QJsonObject{{u"op"_s, u"state"_s}}).isEmpty(); }, 60000);
+    if (!answering) {
+        m_failure = u"the app's window never answered"_s;
+        return false;
+    }
+    // The window takes the keyboard as a window manager would give it.
+    xdotool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_app.processId()),
+        u"windowfocus"_s, u"--sync"_s});
+    return true;
+}
+
+void AppWalk::stopProcesses()
+{
+    if (m_app.state() != QProcess::NotRunning) {
+        m_app.terminate();
+        if (!m_app.waitForFinished(10000)) {
+            m_app.kill();
+            m_app.waitForFinished(2000);
+        }
+    }
+    QFile pids(m_folder.filePath(u"session/pids"_s));
+    if (pids.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : pids.readAll().split('\n')) {
+            if (const int pid = line.trimmed().toInt(); pid > 1) {
+                ::kill(pid, SIGTERM);
+            }
+        }
+    }
+}
+
+QJsonObject AppWalk::ask(const QJsonObject& request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_folder.filePath(u"probe"_s));
+    if (!socket.waitForConnected(2000)) {
+        return {};
+    }
+    socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    socket.flush();
+    QByteArray line;
+    QElapsedTimer timer;
+    timer.start();
+    while (!socket.canReadLine() && timer.elapsed() < 10000) {
+        socket.waitForReadyRead(200);
+    }
+    line = socket.readLine();
+    return QJsonDocument::fromJson(line).object();
+}
+
+QList<ShownItem> AppWalk::described(const QJsonObject& request)
+{
+    QList<ShownItem> found;
+    for (const QJsonValue& value : ask(request).value(u"items"_s).toArray()) {
+        found.append(shownItem(value.toObject()));
+    }
+    return found;
+}
+
+QList<ShownItem> AppWalk::items(const QString& objectName)
+{
+    return described(QJsonObject{{u"op"_s, u"items"_s}, {u"name"_s, objectName}});
+}
+
+QList<ShownItem> AppWalk::itemsStartingWith(const QString& prefix)
+{
+    return described(QJsonObject{{u"op"_s, u"items"_s}, {u"name"_s, prefix}, {u"prefix"_s, true}});
+}
+
+std::optional<ShownItem> AppWalk::item(const QString& objectName)
+{
+    const QList<ShownItem> found = items(objectName);
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+std::optional<ShownItem> AppWalk::itemWithText(const QString& objectName, const QString& text)
+{
+    for (const ShownItem& shown : items(objectName)) {
+        if (shown.text == text) {
+            return shown;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList AppWalk::texts()
+{
+    return strings(ask(QJsonObject{{u"op"_s, u"texts"_s}}).value(u"texts"_s));
+}
+
+QString AppWalk::location()
+{
+    return ask(QJsonObject{{u"op"_s, u"state"_s}}).value(u"location"_s).toString();
+}
+
+QStringList AppWalk::focusChain()
+{
+    return strings(ask(QJsonObject{{u"op"_s, u"state"_s}}).value(u"focus"_s));
+}
+
+bool AppWalk::rightToLeft()
+{
+    return ask(QJsonObject{{u"op"_s, u"state"_s}}).value(u"rightToLeft"_s).toBool();
+}
+
+void AppWalk::click(const ShownItem& item)
+{
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y), u"click"_s, u"1"_s});
+}
+
+bool AppWalk::click(const QString& objectName)
+{
+    const std::optional<ShownItem> found = item(objectName);
+    if (found) {
+        click(*found);
+    }
+    return found.has_value();
+}
+
+void AppWalk::key(const QString& keysym, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        xdotool({u"key"_s, u"--clearmodifiers"_s, keysym});
+        // One key at a time, each handled before the next, as a remote sends them.
+        QTest::qWait(120);
+    }
+}
+
+void AppWalk::type(const QString& text)
+{
+    xdotool({u"type"_s, u"--delay"_s, u"30"_s, text});
+}
+
+void AppWalk::shot(const QString& step)
+{
+    const QString name = u"%1-%2"_s.arg(++m_step, 2, 10, QChar(u'0')).arg(step);
+    ask(QJsonObject{{u"op"_s, u"shot"_s}, {u"name"_s, name}});
+}
+
+void AppWalk::xdotool(const QStringList& arguments)
+{
+    QProcess::execute(u"xdotool"_s, arguments);
+}
+
+} // namespace tavrin::e2e
