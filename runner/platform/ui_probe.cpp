@@ -51,9 +51,12 @@ QJsonObject describe(QQuickItem* item)
     QJsonObject described{{u"name"_s, item->objectName()}, {u"x"_s, qRound(centre.x())}, {u"y"_s, qRound(centre.y())},
         {u"width"_s, item->width()}, {u"height"_s, item->height()}, {u"enabled"_s, item->isEnabled()},
         {u"focused"_s, item->hasActiveFocus()}};
-    const QVariant text = item->property("text");
-    if (text.isValid()) {
-        described.insert(u"text"_s, text.toString());
+    // Rows and cards name what they show in "title"; plain texts and buttons in "text".
+    for (const char* shown : {"text", "title"}) {
+        const QVariant value = item->property(shown);
+        if (value.isValid()) {
+            described.insert(QString::fromLatin1(shown), value.toString());
+        }
     }
     return described;
 }
@@ -108,8 +111,7 @@ UiProbe::UiProbe(QObject* parent)
     : QObject(parent)
     , m_server(new QLocalServer(this))
     , m_shots(qEnvironmentVariable("TAVRIN_UI_PROBE_SHOTS"))
-{
-}
+{ }
 
 bool UiProbe::listen(const QString& path)
 {

@@ -21,8 +21,7 @@ QString setting(const char* name)
 }
 
 // Waits, serving events, until `ready` holds or `ms` pass.
-template <typename Ready>
-bool waitUntil(Ready ready, int ms)
+template <typename Ready> bool waitUntil(Ready ready, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -37,10 +36,10 @@ bool waitUntil(Ready ready, int ms)
 
 ShownItem shownItem(const QJsonObject& described)
 {
-    return ShownItem{described.value(u"name"_s).toString(), described.value(u"text"_s).toString(), described.value(u"x"_s).toInt(),
-        described.value(u"y"_s).toInt(), described.value(u"width"_s).toDouble(),
-        described.value(u"height"_s).toDouble(), described.value(u"enabled"_s).toBool(true),
-        described.value(u"focused"_s).toBool()};
+    return ShownItem{described.value(u"name"_s).toString(), described.value(u"text"_s).toString(),
+        described.value(u"title"_s).toString(), described.value(u"x"_s).toInt(), described.value(u"y"_s).toInt(),
+        described.value(u"width"_s).toDouble(), described.value(u"height"_s).toDouble(),
+        described.value(u"enabled"_s).toBool(true), described.value(u"focused"_s).toBool()};
 }
 
 QStringList strings(const QJsonValue& list)
@@ -148,7 +147,10 @@ bool AppWalk::start(Layout layout)
         return false;
     }
     const bool answering = waitUntil(
-        [this] { return running() && !ask(QJsonObject{{u"op"_s, u"state"_s}}).isEmpty(); }, 60000);
+        [this] {
+            return running() && !ask(QJsonObject{{u"op"_s, u"state"_s}}).isEmpty();
+        },
+        60000);
     if (!answering) {
         m_failure = u"the app's window never answered"_s;
         return false;
@@ -225,7 +227,7 @@ std::optional<ShownItem> AppWalk::item(const QString& objectName)
 std::optional<ShownItem> AppWalk::itemWithText(const QString& objectName, const QString& text)
 {
     for (const ShownItem& shown : items(objectName)) {
-        if (shown.text == text) {
+        if (shown.text == text || shown.title == text) {
             return shown;
         }
     }
@@ -264,6 +266,11 @@ bool AppWalk::click(const QString& objectName)
         click(*found);
     }
     return found.has_value();
+}
+
+bool AppWalk::clickUntil(const QString& objectName, const std::function<bool()>& arrived, int ms)
+{
+    return waitUntil([&] { return arrived() || (click(objectName) && waitUntil(arrived, 3000)); }, ms);
 }
 
 void AppWalk::key(const QString& keysym, int times)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 namespace tavrin::e2e {
@@ -16,6 +17,7 @@ namespace tavrin::e2e {
 struct ShownItem {
     QString name;
     QString text;
+    QString title;
     int x = 0; // centre, screen coordinates
     int y = 0;
     double width = 0;
@@ -62,6 +64,7 @@ public:
     // Items whose name starts with `prefix` ("movieCard_" finds every movie card).
     QList<ShownItem> itemsStartingWith(const QString& prefix);
     std::optional<ShownItem> item(const QString& objectName);
+    // The item named `objectName` whose text or title is `text`.
     std::optional<ShownItem> itemWithText(const QString& objectName, const QString& text);
     QStringList texts();
     QString location();
@@ -71,6 +74,9 @@ public:
     // Input as the X server delivers it.
     void click(const ShownItem& item);
     bool click(const QString& objectName);
+    // Clicks `objectName` until `arrived` holds: a tap that lands while a dialog is still
+    // fading out is lost, and a viewer taps again.
+    bool clickUntil(const QString& objectName, const std::function<bool()>& arrived, int ms = 30000);
     void key(const QString& keysym, int times = 1);
     void type(const QString& text);
 

@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
         }
         QCoreApplication::exit(status);
     };
-    QMetaObject::invokeMethod(&app, [&] { QCoro::connect(run(), &app, [] {}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app, [&] { QCoro::connect(run(), &app, [] {}); }, Qt::QueuedConnection);
     QCoreApplication::exec();
     return status;
 }

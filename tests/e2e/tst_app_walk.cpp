@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace tavrin::e2e;
@@ -50,6 +51,83 @@ private:
         walk.shot(u"home"_s);
     }
 
+    static bool showsTextStartingWith(AppWalk& walk, const QString& start)
+    {
+        const QStringList texts = walk.texts();
+        return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& text) { return text.startsWith(start); });
+    }
+
+    static void searchATitle(AppWalk& walk)
+    {
+        QVERIFY(walk.clickUntil(u"topNavLink2"_s, [&] { return walk.item(u"searchField"_s).has_value(); }));
+        QVERIFY(walk.click(u"searchField"_s));
+        walk.type(u"Silver River"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"searchResults"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(showsTextStartingWith(walk, u"Silver River "_s), pageWait);
+        walk.shot(u"search"_s);
+    }
+
+    // The movie categories of the library, as the sidebar lists them.
+    static QStringList movieCategories(AppWalk& walk)
+    {
+        if (!walk.clickUntil(u"topNavLink1"_s, [&] { return walk.item(u"hubMovies"_s).has_value(); })
+            || !walk.clickUntil(u"hubMovies"_s, [&] { return walk.item(u"categoryLabel"_s).has_value(); })) {
+            return {};
+        }
+        QStringList categories;
+        [[maybe_unused]] const bool listed = QTest::qWaitFor(
+            [&] {
+                categories.clear();
+                for (const ShownItem& label : walk.items(u"categoryLabel"_s)) {
+                    categories.append(label.text);
+                }
+                return categories.size() > 1;
+            },
+            pageWait);
+        return categories;
+    }
+
+    static void switchThePlaylist(AppWalk& walk)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"activePlaylistName"_s, u"Local Xtream"_s), pageWait);
+        QVERIFY(walk.click(u"activePlaylistPill"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"playlistSwitchRow"_s, u"Local M3U"_s), pageWait);
+        walk.shot(u"playlist-switcher"_s);
+        walk.click(*walk.itemWithText(u"playlistSwitchRow"_s, u"Local M3U"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"activePlaylistName"_s, u"Local M3U"_s), pageWait);
+        QVERIFY(walk.cloud().requests().filter(u"POST /api/v1/playlists/playlist-m3u/activate 200"_s).size() == 1);
+        // And back, so the rest of the walk sees the Xtream catalogue.
+        QVERIFY(walk.clickUntil(u"activePlaylistPill"_s,
+            [&] { return walk.itemWithText(u"playlistSwitchRow"_s, u"Local Xtream"_s).has_value(); }));
+        walk.click(*walk.itemWithText(u"playlistSwitchRow"_s, u"Local Xtream"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"activePlaylistName"_s, u"Local Xtream"_s), pageWait);
+    }
+
+    // The kids profile sees the catalogue without its adult categories.
+    static void switchToTheKidsProfile(AppWalk& walk)
+    {
+        QVERIFY(movieCategories(walk).contains(u"Adult Movies"_s));
+        walk.shot(u"movies-family"_s);
+        QVERIFY(walk.clickUntil(u"topNavSwitchProfile"_s, [&] { return walk.item(u"dialogConfirm"_s).has_value(); }));
+        QVERIFY(walk.click(u"dialogConfirm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"profileName"_s, u"Kids"_s), pageWait);
+        walk.click(*walk.itemWithText(u"profileName"_s, u"Kids"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
+        const QStringList kidsCategories = movieCategories(walk);
+        QVERIFY(!kidsCategories.isEmpty());
+        QVERIFY(!kidsCategories.contains(u"Adult Movies"_s));
+        walk.shot(u"movies-kids"_s);
+    }
+
+    static void signOut(AppWalk& walk)
+    {
+        QVERIFY(walk.clickUntil(u"topNavSignOut"_s, [&] { return walk.item(u"dialogConfirm"_s).has_value(); }));
+        walk.shot(u"sign-out"_s);
+        QVERIFY(walk.click(u"dialogConfirm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"loginEmail"_s), pageWait);
+        QTRY_COMPARE(walk.cloud().requests().filter(u"POST /api/v1/auth/logout"_s).size(), 1);
+    }
+
     // What reached the cloud: the bearer token only to the API, the chosen profile on every
     // API call made for it.
     static void verifyRequestLog(AppWalk& walk)
@@ -80,9 +158,14 @@ private slots:
     {
         AppWalk walk(u"desktop"_s);
         QVERIFY2(walk.start(AppWalk::Layout::Desktop), qPrintable(walk.failure()));
-        signInAndPickThePinProfile(walk);
-        if (QTest::currentTestFailed()) {
-            return;
+        // Each step starts where the one before left the app; the walk stops at the first failure.
+        for (const auto step :
+            {&signInAndPickThePinProfile, &searchATitle, &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
+            step(walk);
+            if (QTest::currentTestFailed()) {
+                walk.shot(u"failed"_s);
+                return;
+            }
         }
         verifyRequestLog(walk);
     }

@@ -43,6 +43,21 @@ const char* const englishNouns[] = {
 const char* const arabicWords[] = {"القمر", "البحر", "الصحراء", "النجوم", "الطريق", "المدينة", "الحلم", "الربيع"};
 const char* const arabicNouns[] = {"الأخير", "الذهبي", "البعيد", "الجميل", "الهادئ", "الكبير"};
 
+// The cloud's category ids say their kind ("live_3", "vod_7", "series_12"): the app
+// sorts the one categories answer into its three catalogues by that prefix.
+QString categoryIdPrefix(SeedCatalogue::Kind kind)
+{
+    switch (kind) {
+    case SeedCatalogue::Kind::Live:
+        return u"live_"_s;
+    case SeedCatalogue::Kind::Movie:
+        return u"vod_"_s;
+    case SeedCatalogue::Kind::Series:
+        return u"series_"_s;
+    }
+    return {};
+}
+
 QString idPrefix(SeedCatalogue::Kind kind)
 {
     switch (kind) {
@@ -86,7 +101,8 @@ SeedCatalogue::SeedCatalogue(QUrl origin)
     QHash<int, int> numbers;
     for (const CategorySeed& seed : categorySeeds) {
         ++categoryNumber;
-        const Category category{QString::number(categoryNumber), QString::fromUtf8(seed.name), seed.kind, seed.adult};
+        const Category category{categoryIdPrefix(seed.kind) + QString::number(categoryNumber),
+            QString::fromUtf8(seed.name), seed.kind, seed.adult};
         m_categories.append(category);
         for (int i = 0; i < seed.items; ++i) {
             const int number = ++numbers[int(seed.kind)];
