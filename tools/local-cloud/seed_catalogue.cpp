@@ -43,30 +43,23 @@ const char* const englishNouns[] = {
 const char* const arabicWords[] = {"القمر", "البحر", "الصحراء", "النجوم", "الطريق", "المدينة", "الحلم", "الربيع"};
 const char* const arabicNouns[] = {"الأخير", "الذهبي", "البعيد", "الجميل", "الهادئ", "الكبير"};
 
-// The cloud's category ids say their kind ("live_3", "vod_7", "series_12"): the app
-// sorts the one categories answer into its three catalogues by that prefix.
-QString categoryIdPrefix(SeedCatalogue::Kind kind)
-{
-    switch (kind) {
-    case SeedCatalogue::Kind::Live:
-        return u"live_"_s;
-    case SeedCatalogue::Kind::Movie:
-        return u"vod_"_s;
-    case SeedCatalogue::Kind::Series:
-        return u"series_"_s;
-    }
-    return {};
-}
+// How ids begin, per kind: titles "ch-001", "mv-001", "sr-001"; categories say their
+// kind ("live_3", "vod_7", "series_12"), by which the app sorts the one categories
+// answer into its three catalogues.
+struct IdPrefixes {
+    QString title;
+    QString category;
+};
 
-QString idPrefix(SeedCatalogue::Kind kind)
+IdPrefixes idPrefixes(SeedCatalogue::Kind kind)
 {
     switch (kind) {
     case SeedCatalogue::Kind::Live:
-        return u"ch"_s;
+        return {u"ch"_s, u"live_"_s};
     case SeedCatalogue::Kind::Movie:
-        return u"mv"_s;
+        return {u"mv"_s, u"vod_"_s};
     case SeedCatalogue::Kind::Series:
-        return u"sr"_s;
+        return {u"sr"_s, u"series_"_s};
     }
     return {};
 }
@@ -101,7 +94,7 @@ SeedCatalogue::SeedCatalogue(QUrl origin)
     QHash<int, int> numbers;
     for (const CategorySeed& seed : categorySeeds) {
         ++categoryNumber;
-        const Category category{categoryIdPrefix(seed.kind) + QString::number(categoryNumber),
+        const Category category{idPrefixes(seed.kind).category + QString::number(categoryNumber),
             QString::fromUtf8(seed.name), seed.kind, seed.adult};
         m_categories.append(category);
         for (int i = 0; i < seed.items; ++i) {
@@ -109,7 +102,7 @@ SeedCatalogue::SeedCatalogue(QUrl origin)
             Title title;
             title.kind = seed.kind;
             title.number = number;
-            title.id = idPrefix(seed.kind) + u'-' + QString::number(number).rightJustified(3, u'0');
+            title.id = idPrefixes(seed.kind).title + u'-' + QString::number(number).rightJustified(3, u'0');
             title.name = titleName(seed, i);
             title.categoryId = category.id;
             title.year = 1990 + (number * 7) % 35;
