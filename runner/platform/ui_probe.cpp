@@ -61,17 +61,23 @@ QJsonObject describe(QQuickItem* item)
     return described;
 }
 
+QQuickItem* focusedItem()
+{
+    for (QQuickWindow* window : shownWindows()) {
+        if (QQuickItem* item = window->activeFocusItem(); item && item != window->contentItem()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The names of the focused item and of its named ancestors, innermost first.
 QJsonArray focusChain()
 {
     QJsonArray names;
-    for (QQuickWindow* window : shownWindows()) {
-        for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
-            if (!item->objectName().isEmpty()) {
-                names.append(item->objectName());
-            }
-        }
-        if (!names.isEmpty()) {
-            break;
+    for (QQuickItem* item = focusedItem(); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty()) {
+            names.append(item->objectName());
         }
     }
     return names;
@@ -163,6 +169,9 @@ QByteArray UiProbe::respond(const QByteArray& line) const
     } else if (op == u"state"_s) {
         reply.insert(u"location"_s, singletonProperty("AppRouter", "location").toString());
         reply.insert(u"focus"_s, focusChain());
+        if (QQuickItem* focused = focusedItem()) {
+            reply.insert(u"focused"_s, describe(focused));
+        }
         reply.insert(u"rightToLeft"_s, singletonProperty("AppShellMetrics", "rightToLeft").toBool());
     } else if (op == u"shot"_s) {
         // A plain file name only: the request never picks where the picture goes.

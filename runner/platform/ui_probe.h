@@ -16,8 +16,9 @@ class QLocalSocket;
 // Requests:  {"op":"items","name":N}  every visible item named N (or whose name starts
 //                                     with N, given "prefix":true), with its text and
 //                                     its centre and size in screen coordinates
-//            {"op":"state"}           the router's location, the focused item's name
-//                                     chain, and whether the window is right to left
+//            {"op":"state"}           the router's location, the focused item (described
+//                                     as above) and its name chain, and whether the
+//                                     window is right to left
 //            {"op":"texts"}           every visible text
 //            {"op":"shot","name":F}   saves the main window as <F>.png
 class UiProbe : public QObject {

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 #include <csignal>
 
@@ -98,6 +100,29 @@ QString LocalCloudProcess::value(const QString& name) const
         }
     }
     return {};
+}
+
+QJsonObject LocalCloudProcess::post(const QString& path, const QJsonObject& body, const QString& bearer)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(apiBase() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+    if (!bearer.isEmpty()) {
+        request.setRawHeader("Authorization", "Bearer " + bearer.toUtf8());
+    }
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QJsonDocument(body).toJson()));
+    waitUntil([&] { return reply->isFinished(); }, 10000);
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    return answer.contains(u"data"_s) ? answer.value(u"data"_s).toObject() : answer;
+}
+
+bool LocalCloudProcess::approvePairingAsPhone(const QString& code)
+{
+    const QJsonObject session = post(u"auth/login"_s,
+        {{u"email"_s, email()}, {u"password"_s, password()}, {u"installationId"_s, u"e2e-phone"_s},
+            {u"platform"_s, u"android"_s}, {u"deviceName"_s, u"Walk phone"_s}});
+    const QString token = session.value(u"accessToken"_s).toString();
+    return !token.isEmpty() && post(u"pairing/tv-approve"_s, {{u"code"_s, code}}, token).value(u"success"_s).toBool();
 }
 
 QStringList LocalCloudProcess::requests()
@@ -249,6 +274,12 @@ QStringList AppWalk::focusChain()
     return strings(ask(QJsonObject{{u"op"_s, u"state"_s}}).value(u"focus"_s));
 }
 
+std::optional<ShownItem> AppWalk::focusedItem()
+{
+    const QJsonObject state = ask(QJsonObject{{u"op"_s, u"state"_s}});
+    return state.contains(u"focused"_s) ? std::optional(shownItem(state.value(u"focused"_s).toObject())) : std::nullopt;
+}
+
 bool AppWalk::rightToLeft()
 {
     return ask(QJsonObject{{u"op"_s, u"state"_s}}).value(u"rightToLeft"_s).toBool();
@@ -280,6 +311,44 @@ void AppWalk::key(const QString& keysym, int times)
         // One key at a time, each handled before the next, as a remote sends them.
         QTest::qWait(120);
     }
+}
+
+bool AppWalk::arrowTo(const QString& objectName, int maxPresses)
+{
+    return hasFocusIn(objectName) || arrowTo([&] { return item(objectName); }, maxPresses);
+}
+
+bool AppWalk::arrowTo(const std::function<std::optional<ShownItem>()>& find, int maxPresses)
+{
+    for (int i = 0; i <= maxPresses; ++i) {
+        const std::optional<ShownItem> target = find();
+        const std::optional<ShownItem> focused = focusedItem();
+        if (!target || !focused) {
+            return false;
+        }
+        if (target->contains(focused->x, focused->y)) {
+            return true;
+        }
+        if (i == maxPresses) {
+            break;
+        }
+        const int dx = target->x - focused->x;
+        const int dy = target->y - focused->y;
+        if (std::abs(dy) > 20 && std::abs(dy) > std::abs(dx) / 4) {
+            key(dy > 0 ? u"Down"_s : u"Up"_s);
+        } else {
+            key(dx > 0 ? u"Right"_s : u"Left"_s);
+        }
+    }
+    return false;
+}
+
+bool AppWalk::pressUntilFocused(const QString& keysym, const QString& objectName, int maxPresses)
+{
+    for (int i = 0; i < maxPresses && !hasFocusIn(objectName); ++i) {
+        key(keysym);
+    }
+    return hasFocusIn(objectName);
 }
 
 void AppWalk::type(const QString& text)

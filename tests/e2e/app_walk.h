@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,11 @@ struct ShownItem {
     double height = 0;
     bool enabled = true;
     bool focused = false;
+
+    bool contains(int pointX, int pointY) const
+    {
+        return std::abs(pointX - x) <= width / 2 && std::abs(pointY - y) <= height / 2;
+    }
 };
 
 class LocalCloudProcess {
@@ -34,12 +40,15 @@ public:
     QString email() const { return value("email"); }
     QString password() const { return value("password"); }
     QString pin() const { return value("pin").section(u' ', 0, 0); }
+    // Signs in on a phone of the account and approves the code a TV shows.
+    bool approvePairingAsPhone(const QString& code);
     // Every request line logged since the start (or the last clear), as "GET /path 200 [bearer]...".
     QStringList requests();
     void clearRequests();
 
 private:
     QString value(const QString& name) const;
+    QJsonObject post(const QString& path, const QJsonObject& body, const QString& bearer = {});
     void readOutput();
 
     QProcess m_process;
@@ -69,6 +78,8 @@ public:
     QStringList texts();
     QString location();
     QStringList focusChain();
+    std::optional<ShownItem> focusedItem();
+    bool hasFocusIn(const QString& objectName) { return focusChain().contains(objectName); }
     bool rightToLeft();
 
     // Input as the X server delivers it.
@@ -78,6 +89,14 @@ public:
     // fading out is lost, and a viewer taps again.
     bool clickUntil(const QString& objectName, const std::function<bool()>& arrived, int ms = 30000);
     void key(const QString& keysym, int times = 1);
+    // As a viewer with a remote does: arrows towards the item named `objectName` (found
+    // on screen) until the focus is in it. False when it cannot be reached.
+    bool arrowTo(const QString& objectName, int maxPresses = 24);
+    // The same towards whatever `find` finds (say, the card of one profile); reached when
+    // the focused item's centre lies inside it.
+    bool arrowTo(const std::function<std::optional<ShownItem>()>& find, int maxPresses = 24);
+    // Presses `keysym` until the focus is in `objectName`.
+    bool pressUntilFocused(const QString& keysym, const QString& objectName, int maxPresses = 24);
     void type(const QString& text);
 
     // A picture of the window into build/e2e-screenshots/<walk>/<nn>-<step>.png.

@@ -128,6 +128,89 @@ private:
         QTRY_COMPARE(walk.cloud().requests().filter(u"POST /api/v1/auth/logout"_s).size(), 1);
     }
 
+    // The TV shows a code; a phone of the account approves it, and the TV signs in.
+    static void signInByPairing(AppWalk& walk)
+    {
+        // A TV opens on pairing; from the sign-in page the remote gets there too.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"pairCode"_s) || walk.item(u"loginPairDevice"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        if (!walk.item(u"pairCode"_s)) {
+            QVERIFY(walk.arrowTo(u"loginPairDevice"_s));
+            walk.key(u"Return"_s);
+        }
+        QString code;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (code = walk.item(u"pairCode"_s).value_or(ShownItem{}).text.remove(u' ')).size() >= 4, pageWait);
+        walk.shot(u"tv-pair-code"_s);
+        QVERIFY(walk.cloud().approvePairingAsPhone(code));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"profileSelectionScreen"_s), pageWait);
+    }
+
+    // The profile card showing `name`, by the remote.
+    static std::optional<ShownItem> tvProfileCard(AppWalk& walk, const QString& name)
+    {
+        const std::optional<ShownItem> label = walk.itemWithText(u"profileName"_s, name);
+        for (const ShownItem& card : walk.items(u"tvProfileCard"_s)) {
+            if (label && card.contains(label->x, label->y)) {
+                return card;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static void pickThePinProfileByRemote(AppWalk& walk)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tvProfileCard(walk, u"Family"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        walk.shot(u"tv-profiles"_s);
+        QVERIFY(walk.arrowTo([&] { return tvProfileCard(walk, u"Family"_s); }));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"keypadKey1"_s), pageWait);
+        for (const QChar digit : walk.cloud().pin()) {
+            QVERIFY(walk.arrowTo(u"keypadKey"_s + digit));
+            walk.key(u"Return"_s);
+        }
+        walk.shot(u"tv-pin"_s);
+        if (walk.location() != u"/home"_s) {
+            QVERIFY(walk.arrowTo(u"keypadSubmit"_s));
+            walk.key(u"Return"_s);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.itemsStartingWith(u"movieCard_"_s).isEmpty(), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        walk.shot(u"tv-home"_s);
+    }
+
+    static void browseTheMoviesTabByRemote(AppWalk& walk)
+    {
+        QVERIFY(walk.arrowTo(u"tvTab2"_s));
+        walk.key(u"Return"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/movies"_s, pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"categoryLabel"_s), pageWait);
+        // Down leaves the tab bar for a control of the page.
+        walk.key(u"Down"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.hasFocusIn(u"tvTabBar"_s) && walk.focusedItem(), pageWait);
+        walk.shot(u"tv-movies"_s);
+        QVERIFY(walk.pressUntilFocused(u"Up"_s, u"tvTabBar"_s));
+    }
+
+    static void switchThePlaylistByRemote(AppWalk& walk)
+    {
+        const auto switchTo = [&](const QString& name) {
+            QVERIFY(walk.arrowTo(u"activePlaylistPill"_s));
+            walk.key(u"Return"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"playlistSwitchRow"_s, name), pageWait);
+            QVERIFY(walk.arrowTo([&] { return walk.itemWithText(u"playlistSwitchRow"_s, name); }));
+            walk.key(u"Return"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"activePlaylistName"_s, name), pageWait);
+            // The remote still has a control to move from.
+            QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        };
+        switchTo(u"Local M3U"_s);
+        walk.shot(u"tv-playlist-switched"_s);
+        switchTo(u"Local Xtream"_s);
+    }
+
     // What reached the cloud: the bearer token only to the API, the chosen profile on every
     // API call made for it.
     static void verifyRequestLog(AppWalk& walk)
@@ -161,6 +244,21 @@ private slots:
         // Each step starts where the one before left the app; the walk stops at the first failure.
         for (const auto step :
             {&signInAndPickThePinProfile, &searchATitle, &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
+            step(walk);
+            if (QTest::currentTestFailed()) {
+                walk.shot(u"failed"_s);
+                return;
+            }
+        }
+        verifyRequestLog(walk);
+    }
+
+    void tvWalkByRemoteKeysOnly()
+    {
+        AppWalk walk(u"tv"_s);
+        QVERIFY2(walk.start(AppWalk::Layout::Tv), qPrintable(walk.failure()));
+        for (const auto step :
+            {&signInByPairing, &pickThePinProfileByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote}) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);
