@@ -1,0 +1,1 @@
+tavrin_add_test(NAME features.details.merged_content_detail SOURCES tst_merged_content_detail.cpp)
