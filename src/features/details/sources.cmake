@@ -21,3 +21,15 @@ tavrin_qml(
     presentation/TvHeroSecondaryButton.qml
     presentation/ContentDetailSection.qml
 )
+# The movie page and the metadata-fix dialog:
+tavrin_sources(
+    presentation/movie_details_controller.h presentation/movie_details_controller.cpp
+    presentation/tmdb_search_results_model.h presentation/tmdb_search_results_model.cpp
+    presentation/fix_metadata_controller.h presentation/fix_metadata_controller.cpp
+)
+tavrin_qml(
+    presentation/MovieDetailsScreen.qml
+    presentation/FixMetadataModal.qml
+    presentation/FixMetadataResultRow.qml
+    presentation/FixMetadataTabChip.qml
+)

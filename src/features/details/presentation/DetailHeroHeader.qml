@@ -22,13 +22,17 @@ Item {
         return Math.max(low, Math.min(high, value));
     }
 
-    implicitHeight: {
+    readonly property real layoutHeight: {
         if (hero.tv)
             return Math.max(hero.clamp(0.34 * hero.metrics.heroHeight, 140, 220), 0.35 * hero.margin + hero.posterHeight);
         if (hero.wide)
             return hero.metrics.heroHeight;
         return hero.clamp(0.85 * hero.windowWidth, 300, 440);
     }
+
+    // A long title or a wrapped action row on a narrow window makes the hero taller
+    // rather than run under the top bar.
+    implicitHeight: Math.max(hero.layoutHeight, content.implicitHeight + content.anchors.bottomMargin + (hero.tv || hero.wide ? 0.4 * hero.margin : 64))
     clip: true
 
     Rectangle {

@@ -1,5 +1,6 @@
 #include "features/details/presentation/async_frame_load.h"
 
+#include "core/api/api_error.h"
 #include "core/l10n/app_localizations.h"
 
 QString AsyncFrameLoad::errorText() const
@@ -37,4 +38,23 @@ void AsyncFrameLoad::fail(const AwaitGuard::Ticket& ticket, const QString& failu
     m_viewCase = ViewCase::Error;
     m_failure = failure;
     emit changed();
+}
+
+void AsyncFrameLoad::fail(const AwaitGuard::Ticket& ticket, const std::exception& failure)
+{
+    const auto* apiError = dynamic_cast<const ApiError*>(&failure);
+    if (!apiError) {
+        fail(ticket, QString::fromUtf8(failure.what()));
+        return;
+    }
+    switch (apiError->kind()) {
+    case ApiError::Kind::ConnectionError:
+    case ApiError::Kind::ConnectionTimeout:
+    case ApiError::Kind::SendTimeout:
+    case ApiError::Kind::ReceiveTimeout:
+        fail(ticket, QStringLiteral("Network error"));
+        return;
+    default:
+        fail(ticket, apiError->message());
+    }
 }

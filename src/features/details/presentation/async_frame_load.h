@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <optional>
 
 // The state behind `AsyncListScreen` and `AsyncDetailScreen`: one load per reload key.
@@ -35,6 +36,9 @@ public:
     void show(const AwaitGuard::Ticket& ticket, bool empty = false);
     // The load of `ticket` failed with `failure`, a repository's English text.
     void fail(const AwaitGuard::Ticket& ticket, const QString& failure);
+    // The same for a caught failure: a request that could not reach the cloud reads
+    // "Network error", any other failure its own message.
+    void fail(const AwaitGuard::Ticket& ticket, const std::exception& failure);
     // No load of the current key may show anything any more (the page closes).
     void close() { m_guard.close(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/services/tmdb_artwork.h"
 #include "core/state/await_guard.h"
+#include "core/widgets/action_list_model.h"
 #include "features/details/domain/content_detail_input.h"
 #include "features/details/domain/merged_content_detail.h"
 
@@ -12,7 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class ActionListModel;
 class TmdbArtworkService;
 class UrlLauncher;
 
