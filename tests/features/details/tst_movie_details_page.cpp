@@ -48,6 +48,7 @@ private slots:
     void kidsProfileRefusedSeesTheOverlay();
     void savedFixReloadsWithTheNewTitle();
     void tvFirstActionTakesTheFocus();
+    void tvFixDialogTakesAndReturnsTheFocus();
 };
 
 void TestMovieDetailsPage::showsTheMovieWithTmdbValues()
@@ -170,6 +171,27 @@ void TestMovieDetailsPage::tvFirstActionTakesTheFocus()
     QTRY_VERIFY(app.shown(u"playTvButton"_s) && app.shown(u"playTvButton"_s)->hasActiveFocus());
     QVERIFY(!app.shown(u"fixMetadataCornerButton"_s));
     QVERIFY(app.shown(u"fixMetadataTvButton"_s));
+    TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+}
+
+void TestMovieDetailsPage::tvFixDialogTakesAndReturnsTheFocus()
+{
+    AppWindow app;
+    app.storeSignedIn(false);
+    answerMoviePage(app);
+    QVERIFY(app.start({1920, 1080}, u"en"_s, true));
+    app.router().push(u"/movies/m1"_s);
+    QTRY_VERIFY(app.shown(u"playTvButton"_s) && app.shown(u"playTvButton"_s)->hasActiveFocus());
+
+    // Play, favorite, mark watched, fix: the fix is the fourth action of the bar.
+    for (int step = 0; step < 3; ++step) {
+        app.key(Qt::Key_Right);
+    }
+    QTRY_VERIFY(app.shown(u"fixMetadataTvButton"_s)->hasActiveFocus());
+    app.key(Qt::Key_Return);
+    QTRY_VERIFY(app.shown(u"fixMetadataSearchChip"_s) && app.shown(u"fixMetadataSearchChip"_s)->hasActiveFocus());
+    app.key(Qt::Key_Escape);
+    QTRY_VERIFY(app.shown(u"fixMetadataTvButton"_s)->hasActiveFocus());
     TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
 }
 
