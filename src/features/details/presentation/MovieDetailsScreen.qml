@@ -1,0 +1,126 @@
+import QtQuick
+import Tavrin
+
+// A movie's page: its details merged with TMDB's, play or resume through the resume
+// choice, the favorite toggle, marking it watched, the trailer and the metadata fix.
+// A kids profile that the cloud refuses the movie sees the blocked overlay instead.
+RoutePage {
+    id: page
+
+    readonly property bool tv: TvMode.isTv
+
+    objectName: "movieDetailsScreen"
+    firstControl: detail.visible ? detail.firstControl : null
+
+    MovieDetailsController {
+        id: controller
+
+        movieId: page.arguments ? page.arguments.id : ""
+    }
+
+    FixMetadataController {
+        id: fix
+
+        contentId: page.arguments ? page.arguments.id : ""
+        contentType: "movie"
+        onSaved: controller.reloadAfterFix()
+    }
+
+    // The TV layout puts the focus on the first action once the movie shows, a turn
+    // later, when the action bar has its controls.
+    Connections {
+        target: controller.load
+
+        function onChanged() {
+            if (page.tv && controller.load.viewCase === ViewCase.Content)
+                focusFirstAction.restart();
+        }
+    }
+
+    Timer {
+        id: focusFirstAction
+
+        interval: 0
+        onTriggered: {
+            if (page.visible && page.firstControl)
+                page.firstControl.forceActiveFocus();
+        }
+    }
+
+    AsyncDetailScreen {
+        anchors.fill: parent
+        title: Messages.tr.text("movies")
+        load: controller.load
+
+        ContentDetail {
+            id: detail
+
+            anchors.fill: parent
+            visible: controller.found && !controller.kidsBlocked
+            input: controller.detailInput
+            hasPlay: true
+            playLabel: controller.playLabel
+            hasFavorite: controller.cloudStateLoaded
+            isFavorite: controller.isFavorite
+            isWatched: controller.isWatched
+            hasMarkWatched: controller.cloudStateLoaded && !controller.isWatched
+            hasFixMetadata: true
+            fixMetadataLabel: "fixMetadataTitle"
+            onPlay: resume.openPlayback(controller.movieId, "movie", controller.resumePositionSeconds, controller.durationSeconds, false, "", 0)
+            onToggleFavorite: controller.toggleFavorite()
+            onMarkWatched: controller.markAsWatched()
+            onFixMetadata: fix.show()
+        }
+
+        // Outside TV the fix is also offered in the hero's corner.
+        TopBarIconButton {
+            objectName: "fixMetadataCornerButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 16
+            anchors.rightMargin: 16
+            visible: detail.visible && !page.tv
+            glyph: "edit"
+            tip: Messages.tr.text("fixMetadataTitle")
+            background: Rectangle {
+                radius: width / 2
+                color: Qt.rgba(0, 0, 0, 0.45)
+            }
+            onClicked: fix.show()
+        }
+
+        EmptyState {
+            objectName: "movieNotFound"
+            anchors.centerIn: parent
+            width: parent.width
+            visible: !controller.found && !controller.kidsBlocked
+            icon: "error_outline"
+            message: Messages.tr.format("error", [Messages.tr.text("movieNotFound")])
+        }
+
+        EmptyState {
+            anchors.centerIn: parent
+            width: parent.width
+            visible: controller.kidsBlocked
+            icon: "child_care"
+            title: Messages.tr.text("kidsBlockedTitle")
+        }
+
+        KidsBlockedOverlay {
+            id: blocked
+
+            anchors.fill: parent
+            visible: controller.kidsBlocked
+        }
+    }
+
+    ResumePlaybackDialog {
+        id: resume
+    }
+
+    FixMetadataModal {
+        controller: fix
+        currentTitle: controller.storedName
+        currentYear: controller.yearText
+    }
+}

@@ -1,0 +1,35 @@
+# The title pages. The page frames and the shared detail body of every title page:
+tavrin_sources(
+    details_logging.h details_logging.cpp
+    domain/content_detail_input.h domain/content_detail_input.cpp
+    domain/merged_content_detail.h domain/merged_content_detail.cpp
+    presentation/async_frame_load.h presentation/async_frame_load.cpp
+    presentation/content_detail_model.h presentation/content_detail_model.cpp
+    presentation/detail_page_services.h presentation/detail_page_services.cpp
+)
+tavrin_qml(
+    presentation/AsyncDetailScreen.qml
+    presentation/AsyncListScreen.qml
+    presentation/AsyncFrameTopBar.qml
+    presentation/ContentDetail.qml
+    presentation/DetailHeroHeader.qml
+    presentation/DetailActionRow.qml
+    presentation/DetailOutlinedButton.qml
+    presentation/OutlinedFavoriteButton.qml
+    presentation/TvDetailActionBar.qml
+    presentation/TvHeroPrimaryButton.qml
+    presentation/TvHeroSecondaryButton.qml
+    presentation/ContentDetailSection.qml
+)
+# The movie page and the metadata-fix dialog:
+tavrin_sources(
+    presentation/movie_details_controller.h presentation/movie_details_controller.cpp
+    presentation/tmdb_search_results_model.h presentation/tmdb_search_results_model.cpp
+    presentation/fix_metadata_controller.h presentation/fix_metadata_controller.cpp
+)
+tavrin_qml(
+    presentation/MovieDetailsScreen.qml
+    presentation/FixMetadataModal.qml
+    presentation/FixMetadataResultRow.qml
+    presentation/FixMetadataTabChip.qml
+)

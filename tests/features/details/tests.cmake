@@ -1,0 +1,6 @@
+tavrin_add_test(NAME features.details.merged_content_detail SOURCES tst_merged_content_detail.cpp)
+tavrin_add_test(NAME features.details.movie_page SOURCES tst_movie_details_page.cpp movie_page_cloud.h LABELS qml LIBRARIES Qt6::Quick)
+tavrin_add_test(NAME features.details.movie_details_controller SOURCES tst_movie_details_controller.cpp)
+tavrin_add_test(NAME features.details.fix_metadata_controller SOURCES tst_fix_metadata_controller.cpp)
+tavrin_add_test(NAME features.details.movie_gallery SOURCES tst_movie_details_gallery.cpp movie_page_cloud.h LABELS qml LIBRARIES Qt6::Quick)
+tavrin_add_test(NAME features.details.content_detail_model SOURCES tst_content_detail_model.cpp)
