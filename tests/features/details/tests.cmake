@@ -1,0 +1,2 @@
+tavrin_add_test(NAME features.details.series_rules SOURCES tst_series_rules.cpp)
+tavrin_add_test(NAME features.details.series_pages_logic SOURCES tst_series_pages_logic.cpp series_cloud.h)
