@@ -1,3 +1,27 @@
+# The title pages. The page frames and the shared detail body of every title page:
+tavrin_sources(
+    details_logging.h details_logging.cpp
+    domain/content_detail_input.h domain/content_detail_input.cpp
+    domain/merged_content_detail.h domain/merged_content_detail.cpp
+    presentation/async_frame_load.h presentation/async_frame_load.cpp
+    presentation/content_detail_model.h presentation/content_detail_model.cpp
+    presentation/detail_page_services.h presentation/detail_page_services.cpp
+)
+tavrin_qml(
+    presentation/AsyncDetailScreen.qml
+    presentation/AsyncListScreen.qml
+    presentation/AsyncFrameTopBar.qml
+    presentation/ContentDetail.qml
+    presentation/DetailHeroHeader.qml
+    presentation/DetailActionRow.qml
+    presentation/DetailOutlinedButton.qml
+    presentation/OutlinedFavoriteButton.qml
+    presentation/TvDetailActionBar.qml
+    presentation/TvHeroPrimaryButton.qml
+    presentation/TvHeroSecondaryButton.qml
+    presentation/ContentDetailSection.qml
+)
+# The series, season and episode pages:
 tavrin_sources(
     domain/series_episode_progress.h domain/series_episode_progress.cpp
     domain/season_episodes.h domain/season_episodes.cpp

@@ -1,2 +1,3 @@
+tavrin_add_test(NAME features.details.merged_content_detail SOURCES tst_merged_content_detail.cpp)
 tavrin_add_test(NAME features.details.series_rules SOURCES tst_series_rules.cpp)
 tavrin_add_test(NAME features.details.series_pages_logic SOURCES tst_series_pages_logic.cpp series_cloud.h)
