@@ -37,3 +37,14 @@ tavrin_sources(
     presentation/episode_list_controller.h presentation/episode_list_controller.cpp
     presentation/episode_details_controller.h presentation/episode_details_controller.cpp
 )
+tavrin_qml(
+    presentation/SeriesDetailsScreen.qml
+    presentation/SeasonCards.qml
+    presentation/TvSeriesDetailBody.qml
+    presentation/TvSeriesDetailSection.qml
+    presentation/TvSeriesEpisodeRow.qml
+    presentation/TvSeasonPicker.qml
+    presentation/EpisodeListScreen.qml
+    presentation/EpisodeListRow.qml
+    presentation/EpisodeDetailsScreen.qml
+)

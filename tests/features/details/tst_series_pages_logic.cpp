@@ -106,7 +106,7 @@ void TestSeriesPagesLogic::seriesPageListsSeasonsAndResumesTheLatestEpisode()
     QAbstractItemModelTester tester(page->seasons(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QTRY_VERIFY(page->hasResume());
 
-    QCOMPARE(page->view(), ViewCase::Content);
+    QCOMPARE(page->load()->viewCase(), ViewCase::Content);
     QCOMPARE(page->title(), u"Show"_s);
     QTRY_VERIFY(page->isFavorite());
     QCOMPARE(seasonTitles(page->seasons()),
@@ -136,14 +136,14 @@ void TestSeriesPagesLogic::seriesPageWithoutTheSeries()
     SeriesCloud cloud;
     cloud.cloud().on("GET", u"/series/s1"_s, FakeResponse::empty(404));
     auto page = openPage<SeriesDetailsController>(cloud, IdRouteArguments{u"s1"_s});
-    QTRY_COMPARE(page->view(), ViewCase::Content);
+    QTRY_COMPARE(page->load()->viewCase(), ViewCase::Content);
     QCOMPARE(page->notFoundText(), u"Error: Series not found"_s);
     QCOMPARE(page->found(), false);
 
     SeriesCloud failing;
     failing.cloud().on("GET", u"/series/s1"_s, FakeResponse::empty(500));
     auto failed = openPage<SeriesDetailsController>(failing, IdRouteArguments{u"s1"_s});
-    QTRY_COMPARE(failed->view(), ViewCase::Error);
+    QTRY_COMPARE(failed->load()->viewCase(), ViewCase::Error);
     QCOMPARE(failed->notFoundText(), QString());
 }
 
@@ -251,7 +251,7 @@ void TestSeriesPagesLogic::episodeListFallsBackToTheEmbeddedSeason()
     cloud.cloud().on("POST", u"/profiles/p1/progress"_s, FakeResponse::json(QJsonObject()));
     auto page = openPage<EpisodeListController>(cloud, seasonRoute(3));
     QAbstractItemModelTester tester(page->episodes(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QTRY_COMPARE(page->view(), ViewCase::Content);
+    QTRY_COMPARE(page->load()->viewCase(), ViewCase::Content);
 
     QCOMPARE(page->title(), u"Series S3"_s);
     QCOMPARE(rowIds(page->episodes()), QStringList{u"e4"_s});
@@ -264,7 +264,7 @@ void TestSeriesPagesLogic::episodeListFallsBackToTheEmbeddedSeason()
 
     // Neither the cloud nor the series has the season: the empty view.
     auto empty = openPage<EpisodeListController>(cloud, seasonRoute(9));
-    QTRY_COMPARE(empty->view(), ViewCase::Empty);
+    QTRY_COMPARE(empty->load()->viewCase(), ViewCase::Empty);
 }
 
 void TestSeriesPagesLogic::episodePageFindsTheEmbeddedEpisode()
@@ -273,8 +273,10 @@ void TestSeriesPagesLogic::episodePageFindsTheEmbeddedEpisode()
     cloud.cloud().on("GET", u"/series/s1"_s, FakeResponse::json(standardShow()));
     cloud.cloud().on("GET", u"/series/s1/season/2/episodes"_s, dataAnswer(QJsonArray()));
     cloud.cloud().on("GET", u"/profiles/p1/progress/e3"_s, dataAnswer(progressJson(u"e3"_s, 300, false)));
+    cloud.cloud().on("GET", u"/profiles/p1/favorites/e3/is-favorited"_s,
+        FakeResponse::json(QJsonObject{{u"data"_s, QJsonObject{{u"isFavorited"_s, false}}}}));
     auto page = openPage<EpisodeDetailsController>(cloud, seasonRoute(2, 1));
-    QTRY_COMPARE(page->view(), ViewCase::Content);
+    QTRY_COMPARE(page->load()->viewCase(), ViewCase::Content);
 
     QVERIFY(page->found());
     QVERIFY(page->cloudStateLoaded());
@@ -295,7 +297,7 @@ void TestSeriesPagesLogic::episodePageWithoutTheEpisode()
     cloud.cloud().on("GET", u"/series/s1"_s, FakeResponse::json(standardShow()));
     cloud.cloud().on("GET", u"/series/s1/season/2/episodes"_s, dataAnswer(QJsonArray()));
     auto page = openPage<EpisodeDetailsController>(cloud, seasonRoute(2, 9));
-    QTRY_COMPARE(page->view(), ViewCase::Content);
+    QTRY_COMPARE(page->load()->viewCase(), ViewCase::Content);
     QCOMPARE(page->found(), false);
     QCOMPARE(page->notFoundText(), u"Error: Episode not found"_s);
 }

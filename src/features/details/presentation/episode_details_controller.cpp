@@ -7,6 +7,8 @@
 #include "core/utils/content_metadata.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/notice_service.h"
+#include "features/details/details_logging.h"
+#include "features/details/domain/content_detail_input.h"
 #include "features/details/domain/episode_watched_report.h"
 #include "features/details/domain/season_episodes.h"
 #include "features/details/presentation/series_rows.h"
@@ -17,7 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Q_LOGGING_CATEGORY(lcEpisodePage, "tavrin.details.episode")
 
 QString trimmed(const std::optional<QString>& text)
 {
@@ -33,11 +34,13 @@ EpisodeDetailsController::EpisodeDetailsController(QObject* parent)
 EpisodeDetailsController::EpisodeDetailsController(SeriesPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
+    , m_load(new AsyncFrameLoad(this))
 { }
 
 EpisodeDetailsController::~EpisodeDetailsController()
 {
-    m_loads.close();
+    m_life.close();
+    m_load->close();
 }
 
 void EpisodeDetailsController::setArguments(const EpisodeRouteArguments& arguments)
@@ -60,30 +63,13 @@ void EpisodeDetailsController::componentComplete()
 void EpisodeDetailsController::start()
 {
     if (m_hasArguments && m_componentComplete) {
-        runDetached(lcEpisodePage, "Loading an episode", [this] { return load(); });
+        runDetached(lcDetails, "Loading an episode", [this] { return loadEpisode(); });
     }
-}
-
-ViewCase EpisodeDetailsController::view() const
-{
-    if (m_loading) {
-        return ViewCase::Loading;
-    }
-    return m_error ? ViewCase::Error : ViewCase::Content;
-}
-
-QString EpisodeDetailsController::errorText() const
-{
-    if (!m_error) {
-        return {};
-    }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    return texts.error(texts.resolveNetworkMessage(*m_error));
 }
 
 QString EpisodeDetailsController::notFoundText() const
 {
-    if (m_loading || m_error || m_episode) {
+    if (m_load->viewCase() != ViewCase::Content || m_episode) {
         return {};
     }
     const AppLocalizations texts = AppLocalizations::of(this);
@@ -197,6 +183,45 @@ QString EpisodeDetailsController::trailerUrl() const
     return m_series ? SeriesRows::playlistTrailerUrl(*m_series) : QString();
 }
 
+QVariant EpisodeDetailsController::detailInput() const
+{
+    if (!m_episode) {
+        return {};
+    }
+    ContentDetailInput input;
+    input.title = title();
+    const QString poster = posterUrl();
+    if (!poster.isEmpty()) {
+        input.posterUrl = poster;
+    }
+    const QString overview = description();
+    if (!overview.isEmpty()) {
+        input.description = overview;
+    }
+    input.subtitle = subtitle();
+    input.tmdbContentType = TmdbContentType::series;
+    const QString lookupTitle = seriesTitle();
+    if (!lookupTitle.isEmpty()) {
+        input.tmdbLookupTitle = lookupTitle;
+    }
+    if (m_series) {
+        input.tmdbId = m_series->tmdbId;
+        input.genres = m_series->genres;
+        input.director = m_series->director;
+        input.cast = m_series->cast;
+        input.rated = m_series->contentRating;
+        const QString trailer = trailerUrl();
+        if (!trailer.isEmpty()) {
+            input.trailerUrl = trailer;
+        }
+    }
+    const QVariant seriesYear = year();
+    if (seriesYear.isValid()) {
+        input.year = seriesYear.toLongLong();
+    }
+    return QVariant::fromValue(input);
+}
+
 QString EpisodeDetailsController::seriesYearText() const
 {
     return m_series && m_series->year ? QString::number(*m_series->year) : QString();
@@ -220,14 +245,14 @@ PlaybackChoice EpisodeDetailsController::playback() const
 void EpisodeDetailsController::toggleFavorite()
 {
     if (m_episode && m_cloudStateLoaded) {
-        runDetached(lcEpisodePage, "Changing a favorite", [this, episode = *m_episode] { return toggle(episode); });
+        runDetached(lcDetails, "Changing a favorite", [this, episode = *m_episode] { return toggle(episode); });
     }
 }
 
 void EpisodeDetailsController::markWatched()
 {
     if (m_episode && canMarkWatched()) {
-        runDetached(lcEpisodePage, "Marking an episode watched",
+        runDetached(lcDetails, "Marking an episode watched",
             [this, episode = *m_episode] { return markEpisodeWatched(episode); });
     }
 }
@@ -239,18 +264,15 @@ void EpisodeDetailsController::seriesFixed()
     if (m_services.repository) {
         m_services.repository->clearDetailCaches();
     }
-    runDetached(lcEpisodePage, "Loading an episode", [this] { return load(); });
+    runDetached(lcDetails, "Loading an episode", [this] { return loadEpisode(); });
 }
 
-QCoro::Task<> EpisodeDetailsController::load()
+QCoro::Task<> EpisodeDetailsController::loadEpisode()
 {
-    const AwaitGuard::Ticket ticket = m_loads.supersede();
+    const AwaitGuard::Ticket ticket = m_load->begin();
     const SeriesPageServices services = m_services;
     const QString seriesId = m_arguments.seriesId;
     const int season = static_cast<int>(routeSeason());
-    m_loading = true;
-    m_error.reset();
-    emit viewChanged();
     std::optional<Series> series;
     std::optional<Episode> episode;
     std::optional<QString> failure;
@@ -273,10 +295,13 @@ QCoro::Task<> EpisodeDetailsController::load()
             co_return;
         }
     }
-    m_loading = false;
-    m_error = failure;
+    if (failure) {
+        m_load->fail(ticket, *failure);
+        co_return;
+    }
     m_series = series;
     m_episode = episode;
+    m_load->show(ticket);
     emit viewChanged();
     emit detailChanged();
     if (m_episode) {
@@ -302,7 +327,7 @@ QCoro::Task<> EpisodeDetailsController::loadCloudState(QString episodeId, AwaitG
         m_isWatched = progress && progress->isCompleted;
         m_resumePositionSeconds = progress && !progress->isCompleted ? progress->currentPositionSeconds : 0;
     } catch (const std::exception& error) {
-        qCDebug(lcEpisodePage) << "Reading the episode's watch state failed:" << error.what();
+        qCDebug(lcDetails) << "Reading the episode's watch state failed:" << error.what();
     }
     if (ticket.live()) {
         m_cloudStateLoaded = true;
@@ -339,7 +364,7 @@ QCoro::Task<> EpisodeDetailsController::loadTmdb(AwaitGuard::Ticket ticket)
 
 QCoro::Task<> EpisodeDetailsController::toggle(Episode episode)
 {
-    const AwaitGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
     const bool was = m_isFavorite;
     m_isFavorite = !was;
@@ -356,7 +381,7 @@ QCoro::Task<> EpisodeDetailsController::toggle(Episode episode)
             co_await sync->addToWatchlist(item);
         }
     } catch (const std::exception& error) {
-        qCDebug(lcEpisodePage) << "Changing a favorite failed:" << error.what();
+        qCDebug(lcDetails) << "Changing a favorite failed:" << error.what();
         failed = true;
     }
     if (failed && ticket.ownerAlive()) {
@@ -367,7 +392,7 @@ QCoro::Task<> EpisodeDetailsController::toggle(Episode episode)
 
 QCoro::Task<> EpisodeDetailsController::markEpisodeWatched(Episode episode)
 {
-    const AwaitGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
     const QString seriesId = m_arguments.seriesId;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);

@@ -4,7 +4,7 @@
 #include "core/router/route_arguments.h"
 #include "core/services/tmdb_tv_episode.h"
 #include "core/state/await_guard.h"
-#include "core/state/view_case.h"
+#include "features/details/presentation/async_frame_load.h"
 #include "features/details/presentation/playback_choice.h"
 #include "features/details/presentation/series_page_services.h"
 
@@ -23,8 +23,9 @@ class EpisodeDetailsController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(EpisodeRouteArguments arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
-    Q_PROPERTY(ViewCases::ViewCase view READ view NOTIFY viewChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
+    Q_PROPERTY(AsyncFrameLoad* load READ load CONSTANT)
+    // The catalogue's values for the detail body.
+    Q_PROPERTY(QVariant detailInput READ detailInput NOTIFY detailChanged)
     // "Error: Episode not found" when the season holds no such episode.
     Q_PROPERTY(QString notFoundText READ notFoundText NOTIFY viewChanged)
     Q_PROPERTY(bool found READ found NOTIFY viewChanged)
@@ -58,8 +59,8 @@ public:
 
     const EpisodeRouteArguments& arguments() const { return m_arguments; }
     void setArguments(const EpisodeRouteArguments& arguments);
-    ViewCase view() const;
-    QString errorText() const;
+    AsyncFrameLoad* load() const { return m_load; }
+    QVariant detailInput() const;
     QString notFoundText() const;
     bool found() const { return m_episode.has_value(); }
     bool seriesKnown() const { return m_series.has_value(); }
@@ -103,7 +104,7 @@ private:
     qint64 routeSeason() const { return m_arguments.season.value_or(0); }
     qint64 routeEpisode() const { return m_arguments.episode.value_or(0); }
     void start();
-    QCoro::Task<> load();
+    QCoro::Task<> loadEpisode();
     QCoro::Task<> loadCloudState(QString episodeId, AwaitGuard::Ticket ticket);
     QCoro::Task<> loadTmdb(AwaitGuard::Ticket ticket);
     QCoro::Task<> toggle(Episode episode);
@@ -113,8 +114,7 @@ private:
     EpisodeRouteArguments m_arguments;
     bool m_hasArguments = false;
     bool m_componentComplete = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
+    AsyncFrameLoad* m_load;
     std::optional<Episode> m_episode;
     std::optional<Series> m_series;
     std::optional<TmdbTvEpisode> m_tmdbEpisode;
@@ -122,5 +122,6 @@ private:
     bool m_isWatched = false;
     qint64 m_resumePositionSeconds = 0;
     bool m_cloudStateLoaded = false;
-    AwaitGuard m_loads;
+    // Tells actions that finish after the page closed to leave it alone.
+    AwaitGuard m_life;
 };

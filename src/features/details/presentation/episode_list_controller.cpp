@@ -8,6 +8,7 @@
 #include "core/services/tmdb_artwork_service.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/notice_service.h"
+#include "features/details/details_logging.h"
 #include "features/details/domain/episode_watched_report.h"
 #include "features/details/domain/season_episodes.h"
 #include "features/details/presentation/series_rows.h"
@@ -18,7 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Q_LOGGING_CATEGORY(lcEpisodeList, "tavrin.details.episodes")
 
 // The title TMDB knows the series by: the series' cleaned name, else what the first
 // episode says of its series, else its own name.
@@ -43,12 +43,14 @@ EpisodeListController::EpisodeListController(QObject* parent)
 EpisodeListController::EpisodeListController(SeriesPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
+    , m_load(new AsyncFrameLoad(this))
     , m_rows(new EpisodeRowsModel(this))
 { }
 
 EpisodeListController::~EpisodeListController()
 {
-    m_loads.close();
+    m_life.close();
+    m_load->close();
 }
 
 void EpisodeListController::setArguments(const EpisodeRouteArguments& arguments)
@@ -71,28 +73,8 @@ void EpisodeListController::componentComplete()
 void EpisodeListController::start()
 {
     if (m_hasArguments && m_componentComplete) {
-        runDetached(lcEpisodeList, "Loading a season", [this] { return load(); });
+        runDetached(lcDetails, "Loading a season", [this] { return loadSeason(); });
     }
-}
-
-ViewCase EpisodeListController::view() const
-{
-    if (m_loading) {
-        return ViewCase::Loading;
-    }
-    if (m_error) {
-        return ViewCase::Error;
-    }
-    return m_episodes.isEmpty() ? ViewCase::Empty : ViewCase::Content;
-}
-
-QString EpisodeListController::errorText() const
-{
-    if (!m_error) {
-        return {};
-    }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    return texts.error(texts.resolveNetworkMessage(*m_error));
 }
 
 QString EpisodeListController::title() const
@@ -124,7 +106,7 @@ void EpisodeListController::markEpisodeWatched(const QString& episodeId)
 {
     for (const Episode& episode : m_episodes) {
         if (episode.id == episodeId) {
-            runDetached(lcEpisodeList, "Marking an episode watched", [this, episode] { return markWatched(episode); });
+            runDetached(lcDetails, "Marking an episode watched", [this, episode] { return markWatched(episode); });
             return;
         }
     }
@@ -158,16 +140,16 @@ void EpisodeListController::updateRows()
     m_rows->setRows(rows);
 }
 
-QCoro::Task<> EpisodeListController::load()
+QCoro::Task<> EpisodeListController::loadSeason()
 {
-    const AwaitGuard::Ticket ticket = m_loads.supersede();
+    const AwaitGuard::Ticket ticket = m_load->begin();
     const SeriesPageServices services = m_services;
     const QString seriesId = m_arguments.seriesId;
     const int season = static_cast<int>(routeSeason());
     if (const auto embedded = embeddedSeasonEpisodes(m_series, season)) {
         m_episodes = *embedded;
         updateRows();
-        emit viewChanged();
+        m_load->show(ticket, m_episodes.isEmpty());
         co_return;
     }
     std::optional<Series> series;
@@ -187,13 +169,16 @@ QCoro::Task<> EpisodeListController::load()
     if (!ticket.live()) {
         co_return;
     }
-    m_loading = false;
-    m_error = failure;
+    if (failure) {
+        m_load->fail(ticket, *failure);
+        co_return;
+    }
     if (series) {
         m_series = series;
     }
-    m_episodes = failure ? QList<Episode>() : seasonEpisodesOrEmbedded(fetched, m_series, season);
+    m_episodes = seasonEpisodesOrEmbedded(fetched, m_series, season);
     updateRows();
+    m_load->show(ticket, m_episodes.isEmpty());
     emit viewChanged();
     if (m_episodes.isEmpty()) {
         co_return;
@@ -215,7 +200,7 @@ QCoro::Task<> EpisodeListController::hydrateProgress(AwaitGuard::Ticket ticket)
     try {
         rows = co_await sync->getProgressListForSeries(seriesId);
     } catch (const std::exception& error) {
-        qCDebug(lcEpisodeList) << "Reading the episode progress failed:" << error.what();
+        qCDebug(lcDetails) << "Reading the episode progress failed:" << error.what();
         co_return;
     }
     if (!ticket.live()) {
@@ -266,7 +251,7 @@ QCoro::Task<> EpisodeListController::loadEpisodeMetadata(AwaitGuard::Ticket tick
 
 QCoro::Task<> EpisodeListController::markWatched(Episode episode)
 {
-    const AwaitGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
     const QString seriesId = m_arguments.seriesId;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);

@@ -4,8 +4,8 @@
 #include "core/content/series.h"
 #include "core/router/route_arguments.h"
 #include "core/state/await_guard.h"
-#include "core/state/view_case.h"
 #include "features/details/domain/episode_tmdb_lookup.h"
+#include "features/details/presentation/async_frame_load.h"
 #include "features/details/presentation/episode_rows_model.h"
 #include "features/details/presentation/series_page_services.h"
 
@@ -25,8 +25,7 @@ class EpisodeListController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(EpisodeRouteArguments arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
-    Q_PROPERTY(ViewCases::ViewCase view READ view NOTIFY viewChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
+    Q_PROPERTY(AsyncFrameLoad* load READ load CONSTANT)
     // "Series S{season}".
     Q_PROPERTY(QString title READ title NOTIFY argumentsChanged)
     Q_PROPERTY(EpisodeRowsModel* episodes READ episodes CONSTANT)
@@ -42,8 +41,7 @@ public:
 
     const EpisodeRouteArguments& arguments() const { return m_arguments; }
     void setArguments(const EpisodeRouteArguments& arguments);
-    ViewCase view() const;
-    QString errorText() const;
+    AsyncFrameLoad* load() const { return m_load; }
     QString title() const;
     EpisodeRowsModel* episodes() const { return m_rows; }
     QString seriesTitle() const;
@@ -64,7 +62,7 @@ private:
     qint64 routeSeason() const { return m_arguments.season.value_or(0); }
     void start();
     void updateRows();
-    QCoro::Task<> load();
+    QCoro::Task<> loadSeason();
     QCoro::Task<> hydrateProgress(AwaitGuard::Ticket ticket);
     QCoro::Task<> loadEpisodeMetadata(AwaitGuard::Ticket ticket);
     QCoro::Task<> markWatched(Episode episode);
@@ -73,13 +71,13 @@ private:
     EpisodeRouteArguments m_arguments;
     bool m_hasArguments = false;
     bool m_componentComplete = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<Series> m_series;
     std::optional<qint64> m_seriesTmdbId;
     QList<Episode> m_episodes;
     QHash<QString, CloudWatchProgress> m_progressByEpisodeId;
     EpisodeTmdbRecords m_tmdbByEpisodeId;
+    AsyncFrameLoad* m_load;
     EpisodeRowsModel* m_rows;
-    AwaitGuard m_loads;
+    // Tells actions that finish after the page closed to leave it alone.
+    AwaitGuard m_life;
 };

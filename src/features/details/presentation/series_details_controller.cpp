@@ -11,6 +11,8 @@
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/notice_service.h"
+#include "features/details/details_logging.h"
+#include "features/details/domain/content_detail_input.h"
 #include "features/details/domain/episode_watched_report.h"
 #include "features/details/presentation/series_rows.h"
 
@@ -20,7 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Q_LOGGING_CATEGORY(lcSeriesPage, "tavrin.details.series")
 
 // What a failed favorite change tells the viewer: the cloud's status text, else the
 // failure's own message.
@@ -49,13 +50,15 @@ SeriesDetailsController::SeriesDetailsController(QObject* parent)
 SeriesDetailsController::SeriesDetailsController(SeriesPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
+    , m_load(new AsyncFrameLoad(this))
     , m_seasons(new SeasonRowsModel(this))
     , m_tvBody(new TvSeriesBody(services.tmdb, this))
 { }
 
 SeriesDetailsController::~SeriesDetailsController()
 {
-    m_loads.close();
+    m_life.close();
+    m_load->close();
 }
 
 void SeriesDetailsController::setArguments(const IdRouteArguments& arguments)
@@ -80,29 +83,12 @@ void SeriesDetailsController::start()
     if (!m_hasArguments || !m_componentComplete) {
         return;
     }
-    runDetached(lcSeriesPage, "Loading a series", [this] { return load(); });
-}
-
-ViewCase SeriesDetailsController::view() const
-{
-    if (m_loading) {
-        return ViewCase::Loading;
-    }
-    return m_error ? ViewCase::Error : ViewCase::Content;
-}
-
-QString SeriesDetailsController::errorText() const
-{
-    if (!m_error) {
-        return {};
-    }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    return texts.error(texts.resolveNetworkMessage(*m_error));
+    runDetached(lcDetails, "Loading a series", [this] { return loadSeries(); });
 }
 
 QString SeriesDetailsController::notFoundText() const
 {
-    if (m_loading || m_error || m_kidsBlocked || m_series) {
+    if (m_load->viewCase() != ViewCase::Content || m_kidsBlocked || m_series) {
         return {};
     }
     const AppLocalizations texts = AppLocalizations::of(this);
@@ -183,6 +169,37 @@ QString SeriesDetailsController::trailerUrl() const
     return m_series ? SeriesRows::playlistTrailerUrl(*m_series) : QString();
 }
 
+QVariant SeriesDetailsController::detailInput() const
+{
+    if (!m_series) {
+        return {};
+    }
+    const Series& series = *m_series;
+    ContentDetailInput input;
+    input.title = title();
+    const QString poster = posterUrl();
+    if (!poster.isEmpty()) {
+        input.posterUrl = poster;
+    }
+    input.description = series.description;
+    input.tmdbContentType = TmdbContentType::series;
+    input.tmdbId = series.tmdbId;
+    input.year = series.year ? series.year : TmdbArtworkService::extractYearFromTitle(series.name);
+    const QString trailer = trailerUrl();
+    if (!trailer.isEmpty()) {
+        input.trailerUrl = trailer;
+    }
+    input.preferTmdbOverview = true;
+    input.preferTmdbTitle = true;
+    input.playlistRating = series.rating;
+    input.tagline = series.tagline;
+    input.genres = series.genres;
+    input.director = series.director;
+    input.cast = series.cast;
+    input.rated = series.contentRating;
+    return QVariant::fromValue(input);
+}
+
 QString SeriesDetailsController::yearText() const
 {
     return m_series && m_series->year ? QString::number(*m_series->year) : QString();
@@ -217,7 +234,7 @@ void SeriesDetailsController::toggleFavorite()
         }
         return;
     }
-    runDetached(lcSeriesPage, "Changing a favorite", [this, series = *m_series] { return toggle(series); });
+    runDetached(lcDetails, "Changing a favorite", [this, series = *m_series] { return toggle(series); });
 }
 
 void SeriesDetailsController::openSeason(int seasonNumber)
@@ -234,7 +251,7 @@ void SeriesDetailsController::markEpisodeWatched(const QString& episodeId)
     }
     for (const Episode& episode : embeddedEpisodesOf(*m_series)) {
         if (episode.id == episodeId) {
-            runDetached(lcSeriesPage, "Marking an episode watched", [this, episode] { return markWatched(episode); });
+            runDetached(lcDetails, "Marking an episode watched", [this, episode] { return markWatched(episode); });
             return;
         }
     }
@@ -245,7 +262,7 @@ void SeriesDetailsController::seriesFixed()
     if (m_services.repository) {
         m_services.repository->clearDetailCaches();
     }
-    runDetached(lcSeriesPage, "Loading a series", [this] { return load(); });
+    runDetached(lcDetails, "Loading a series", [this] { return loadSeries(); });
 }
 
 void SeriesDetailsController::publishProgress(SeriesEpisodeProgress progress)
@@ -270,14 +287,11 @@ void SeriesDetailsController::updateSeasonRows()
     m_seasons->setRows(rows);
 }
 
-QCoro::Task<> SeriesDetailsController::load()
+QCoro::Task<> SeriesDetailsController::loadSeries()
 {
-    const AwaitGuard::Ticket ticket = m_loads.supersede();
+    const AwaitGuard::Ticket ticket = m_load->begin();
     const SeriesPageServices services = m_services;
     const QString id = m_arguments.id;
-    m_loading = true;
-    m_error.reset();
-    emit viewChanged();
     std::optional<Series> series;
     std::optional<QString> failure;
     bool blocked = false;
@@ -295,16 +309,17 @@ QCoro::Task<> SeriesDetailsController::load()
     if (!ticket.live()) {
         co_return;
     }
-    m_loading = false;
-    m_error = failure;
     m_kidsBlocked = m_kidsBlocked || blocked;
-    if (!failure) {
-        m_series = series;
+    if (failure) {
+        m_load->fail(ticket, *failure);
+        co_return;
     }
+    m_series = series;
     updateSeasonRows();
+    m_load->show(ticket);
     emit seriesChanged();
     emit viewChanged();
-    if (m_series && !blocked && !failure) {
+    if (m_series && !blocked) {
         co_await loadCloudState(*m_series, ticket);
     }
 }
@@ -354,7 +369,7 @@ QCoro::Task<> SeriesDetailsController::loadFavorite(QString id, AwaitGuard::Tick
             emit favoriteChanged();
         }
     } catch (const std::exception& error) {
-        qCDebug(lcSeriesPage) << "Reading the favorite failed:" << error.what();
+        qCDebug(lcDetails) << "Reading the favorite failed:" << error.what();
     }
 }
 
@@ -370,13 +385,13 @@ QCoro::Task<> SeriesDetailsController::loadEpisodeProgress(Series series, AwaitG
             publishProgress(seriesEpisodeProgress(series, rows));
         }
     } catch (const std::exception& error) {
-        qCDebug(lcSeriesPage) << "Reading the episode progress failed:" << error.what();
+        qCDebug(lcDetails) << "Reading the episode progress failed:" << error.what();
     }
 }
 
 QCoro::Task<> SeriesDetailsController::toggle(Series series)
 {
-    const AwaitGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
     const bool was = m_isFavorite;
     m_isFavorite = !was;
@@ -407,7 +422,7 @@ QCoro::Task<> SeriesDetailsController::toggle(Series series)
 
 QCoro::Task<> SeriesDetailsController::markWatched(Episode episode)
 {
-    const AwaitGuard::Ticket ticket = m_loads.ticket();
+    const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
     const QString seriesId = m_arguments.id;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);

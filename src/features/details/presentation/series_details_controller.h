@@ -3,8 +3,8 @@
 #include "core/content/series.h"
 #include "core/router/route_arguments.h"
 #include "core/state/await_guard.h"
-#include "core/state/view_case.h"
 #include "features/details/domain/series_episode_progress.h"
+#include "features/details/presentation/async_frame_load.h"
 #include "features/details/presentation/playback_choice.h"
 #include "features/details/presentation/season_rows_model.h"
 #include "features/details/presentation/series_page_services.h"
@@ -26,14 +26,15 @@ class SeriesDetailsController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(IdRouteArguments arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
-    Q_PROPERTY(ViewCases::ViewCase view READ view NOTIFY viewChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
+    Q_PROPERTY(AsyncFrameLoad* load READ load CONSTANT)
     // The cloud refused the series to the kids profile; stays set for the page's life.
     Q_PROPERTY(bool kidsBlocked READ kidsBlocked NOTIFY viewChanged)
     // The load ended without a series: "Error: Series not found".
     Q_PROPERTY(QString notFoundText READ notFoundText NOTIFY viewChanged)
     Q_PROPERTY(bool found READ found NOTIFY viewChanged)
     Q_PROPERTY(QString seriesId READ seriesId NOTIFY seriesChanged)
+    // The catalogue's values for the detail body (phone and wide).
+    Q_PROPERTY(QVariant detailInput READ detailInput NOTIFY seriesChanged)
     Q_PROPERTY(QString title READ title NOTIFY seriesChanged)
     Q_PROPERTY(QString posterUrl READ posterUrl NOTIFY seriesChanged)
     Q_PROPERTY(QString description READ description NOTIFY seriesChanged)
@@ -66,8 +67,8 @@ public:
     const IdRouteArguments& arguments() const { return m_arguments; }
     void setArguments(const IdRouteArguments& arguments);
 
-    ViewCase view() const;
-    QString errorText() const;
+    AsyncFrameLoad* load() const { return m_load; }
+    QVariant detailInput() const;
     bool kidsBlocked() const { return m_kidsBlocked; }
     QString notFoundText() const;
     bool found() const { return m_series.has_value(); }
@@ -120,7 +121,7 @@ private:
     void publishProgress(SeriesEpisodeProgress progress);
     void updateSeasonRows();
     void feedTvBody();
-    QCoro::Task<> load();
+    QCoro::Task<> loadSeries();
     QCoro::Task<> loadCloudState(Series series, AwaitGuard::Ticket ticket);
     QCoro::Task<> loadFavorite(QString id, AwaitGuard::Ticket ticket);
     QCoro::Task<> loadEpisodeProgress(Series series, AwaitGuard::Ticket ticket);
@@ -131,8 +132,7 @@ private:
     IdRouteArguments m_arguments;
     bool m_hasArguments = false;
     bool m_componentComplete = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
+    AsyncFrameLoad* m_load;
     bool m_kidsBlocked = false;
     std::optional<Series> m_series;
     bool m_isFavorite = false;
@@ -141,5 +141,6 @@ private:
     SeriesEpisodeProgress m_progress;
     SeasonRowsModel* m_seasons;
     TvSeriesBody* m_tvBody;
-    AwaitGuard m_loads;
+    // Tells actions that finish after the page closed to leave it alone.
+    AwaitGuard m_life;
 };

@@ -6,6 +6,7 @@
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/playlist_metadata_fallback.h"
+#include "features/details/details_logging.h"
 #include "features/details/presentation/series_rows.h"
 
 #include <QLoggingCategory>
@@ -14,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Q_LOGGING_CATEGORY(lcTvSeries, "tavrin.details.series")
-
 constexpr int castShown = 8;
 
 bool isPlausibleYear(const std::optional<qint64>& year)
@@ -62,7 +61,7 @@ void TvSeriesBody::setSeries(const Series& series, const std::optional<ResumeEpi
         m_tmdbByEpisodeId.clear();
         const AwaitGuard::Ticket ticket = m_seriesLoads.supersede();
         runDetached(
-            lcTvSeries, "Looking the series up on TMDB", [this, series, ticket] { return loadTmdb(series, ticket); });
+            lcDetails, "Looking the series up on TMDB", [this, series, ticket] { return loadTmdb(series, ticket); });
     }
     emit seriesChanged();
     emit artworkChanged();
@@ -230,7 +229,7 @@ void TvSeriesBody::selectSeason(int seasonNumber)
     emit seasonChanged();
     updateRows();
     const AwaitGuard::Ticket ticket = m_seriesLoads.ticket();
-    runDetached(lcTvSeries, "Looking episodes up on TMDB", [this, ticket] { return refreshEpisodes(ticket); });
+    runDetached(lcDetails, "Looking episodes up on TMDB", [this, ticket] { return refreshEpisodes(ticket); });
 }
 
 std::optional<qint64> TvSeriesBody::knownSeriesTmdbId() const
