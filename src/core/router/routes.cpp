@@ -75,6 +75,16 @@ QString Routes::seriesDetails(const QString& id)
     return withId(QStringLiteral("/series"), id);
 }
 
+QString Routes::seriesSeason(const QString& seriesId, int season)
+{
+    return seriesDetails(seriesId) + QStringLiteral("/season/") + QString::number(season);
+}
+
+QString Routes::seriesEpisode(const QString& seriesId, int season, int episode)
+{
+    return seriesSeason(seriesId, season) + QStringLiteral("/episode/") + QString::number(episode);
+}
+
 QString Routes::settings()
 {
     return QStringLiteral("/settings");

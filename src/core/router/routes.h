@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE static QString home();
     Q_INVOKABLE static QString movieDetails(const QString& id);
     Q_INVOKABLE static QString seriesDetails(const QString& id);
+    // The episode list of one season, and one episode of it.
+    Q_INVOKABLE static QString seriesSeason(const QString& seriesId, int season);
+    Q_INVOKABLE static QString seriesEpisode(const QString& seriesId, int season, int episode);
     Q_INVOKABLE static QString settings();
     Q_INVOKABLE static QString playlists();
     Q_INVOKABLE static QString playlistNew();

@@ -4,3 +4,6 @@ tavrin_add_test(NAME features.details.movie_details_controller SOURCES tst_movie
 tavrin_add_test(NAME features.details.fix_metadata_controller SOURCES tst_fix_metadata_controller.cpp)
 tavrin_add_test(NAME features.details.movie_gallery SOURCES tst_movie_details_gallery.cpp movie_page_cloud.h LABELS qml LIBRARIES Qt6::Quick)
 tavrin_add_test(NAME features.details.content_detail_model SOURCES tst_content_detail_model.cpp)
+tavrin_add_test(NAME features.details.series_rules SOURCES tst_series_rules.cpp)
+tavrin_add_test(NAME features.details.series_pages_logic SOURCES tst_series_pages_logic.cpp series_cloud.h)
+tavrin_add_test(NAME features.details.series_pages SOURCES tst_series_pages.cpp series_pages_app.h series_cloud.h LABELS qml LIBRARIES Qt6::Quick)
