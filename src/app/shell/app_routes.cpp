@@ -63,7 +63,8 @@ QList<RouteDefinition> appRoutes()
         branchRoute(4, "history", "/favorites/history"),
         branchRoute(5, "search", "/search"),
         branchRoute(6, "settings", "/settings"),
-        branchRoute(6, "deviceManagement", "/settings/devices"),
+        branchRoute(
+            6, "deviceManagement", "/settings/devices", "features/devices/presentation/DeviceManagementScreen.qml"),
         branchRoute(6, "playlists", "/settings/playlists", "features/playlists/presentation/PlaylistsScreen.qml"),
         branchRoute(
             6, "playlistNew", "/settings/playlists/new", "features/playlists/presentation/PlaylistFormScreen.qml"),
