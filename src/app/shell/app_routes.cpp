@@ -62,7 +62,7 @@ QList<RouteDefinition> appRoutes()
         branchRoute(4, "favoritesList", "/favorites/list"),
         branchRoute(4, "history", "/favorites/history"),
         branchRoute(5, "search", "/search"),
-        branchRoute(6, "settings", "/settings"),
+        branchRoute(6, "settings", "/settings", "features/settings/presentation/SettingsScreen.qml"),
         branchRoute(
             6, "deviceManagement", "/settings/devices", "features/devices/presentation/DeviceManagementScreen.qml"),
         branchRoute(6, "playlists", "/settings/playlists", "features/playlists/presentation/PlaylistsScreen.qml"),
@@ -71,8 +71,10 @@ QList<RouteDefinition> appRoutes()
         branchRoute(6, "playlistEdit", "/settings/playlists/:id",
             "features/playlists/presentation/PlaylistFormScreen.qml", &IdRouteArguments::of),
         branchRoute(6, "pairTv", "/settings/pair-tv"),
-        branchRoute(6, "playbackSettings", "/settings/playback"),
-        branchRoute(6, "notificationsSettings", "/settings/notifications"),
+        branchRoute(
+            6, "playbackSettings", "/settings/playback", "features/settings/presentation/PlaybackSettingsScreen.qml"),
+        branchRoute(6, "notificationsSettings", "/settings/notifications",
+            "features/settings/presentation/NotificationsSettingsScreen.qml"),
     };
 }
 

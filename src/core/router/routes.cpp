@@ -116,3 +116,18 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
     }
     return location;
 }
+
+QString Routes::deviceManagement()
+{
+    return QStringLiteral("/settings/devices");
+}
+
+QString Routes::notificationsSettings()
+{
+    return QStringLiteral("/settings/notifications");
+}
+
+QString Routes::approveTv()
+{
+    return QStringLiteral("/approve-tv");
+}

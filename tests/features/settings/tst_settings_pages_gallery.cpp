@@ -1,0 +1,50 @@
+// Pictures of the settings, notification settings and playback settings pages in the
+// phone, wide and TV layouts, in English and Arabic, written under <build>/screenshots.
+
+#include "settings_app.h"
+#include "support/gallery_window.h"
+
+#include <QTest>
+
+using namespace tavrin::test;
+
+class SettingsPagesGalleryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<GalleryTier>("tier");
+        QTest::addColumn<QString>("language");
+        const QList<std::array<const char*, 3>> pages{{"settings", "/settings", "signOutRow"},
+            {"notifications-settings", "/settings/notifications", "notifNewEpisodes"},
+            {"playback-settings", "/settings/playback", "seek_60"}};
+        for (const auto& page : pages) {
+            for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
+                for (const char* language : {"en", "ar"}) {
+                    const QString name = QStringLiteral("%1-%2-%3").arg(page[0], GalleryWindow::nameOf(tier), language);
+                    QTest::newRow(qPrintable(name))
+                        << QString(page[0]) << QString(page[1]) << QString(page[2]) << tier << QString(language);
+                }
+            }
+        }
+    }
+
+    void pages()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, location);
+        QFETCH(QString, marker);
+        QFETCH(GalleryTier, tier);
+        QFETCH(QString, language);
+        SettingsApp app;
+        QVERIFY(app.open(location, marker, GalleryWindow::sizeOf(tier), language, tier == GalleryTier::Tv));
+        QVERIFY(!app.capture(page, GalleryWindow::nameOf(tier), language).isEmpty());
+    }
+};
+
+QTEST_MAIN(SettingsPagesGalleryTest)
+#include "tst_settings_pages_gallery.moc"
