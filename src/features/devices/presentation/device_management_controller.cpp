@@ -193,8 +193,8 @@ QCoro::Task<> DeviceManagementController::runRemove(Device device)
     const AppLocalizations l10n = AppLocalizations::of(this);
     const QDateTime now = m_services.clock->now();
     if (device.isLocked(now)) {
-        const DevicePrompt lock{
-            DevicePromptKind::Lock, l10n.deviceLockedTitle(), l10n.deviceLockedBody(device.daysUntilRemovable(now))};
+        const DevicePrompt lock{DevicePromptKind::Lock, l10n.deviceLockedTitle(),
+            l10n.deviceLockedBody(device.daysUntilRemovable(now)), {}, {}};
         co_await ask(lock);
         co_return;
     }
@@ -225,7 +225,7 @@ void DeviceManagementController::handleState()
     if (state.kind == DeviceState::Kind::ActionError) {
         // A failed rename is no failed removal: it gets the general title.
         const QString title = m_running == Action::Rename ? l10n.errorTitle() : l10n.cannotRemoveDeviceTitle();
-        const DevicePrompt failure{DevicePromptKind::Failure, title, l10n.resolveDeviceMessage(state.message)};
+        const DevicePrompt failure{DevicePromptKind::Failure, title, l10n.resolveDeviceMessage(state.message), {}, {}};
         m_prompts.post(failure, {});
     }
     if (state.kind != DeviceState::Kind::ActionInProgress) {

@@ -7,7 +7,7 @@ import Tavrin
 Column {
     id: choice
 
-    property list<int> choices
+    property var choices: []
     property int current
 
     signal picked(int seconds)
