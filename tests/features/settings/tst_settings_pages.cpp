@@ -1,6 +1,7 @@
 // The settings pages as the viewer uses them: the whole app over the fake cloud and an
 // in-memory keychain, driven by clicks, checked by what is shown and what is stored.
 
+#include "app/app_shell_metrics.h"
 #include "core/l10n/app_localizations.h"
 #include "settings_app.h"
 
@@ -99,11 +100,9 @@ private slots:
         app.click(app.shown("language_ar"));
         QTRY_COMPARE_WITH_TIMEOUT(app.store.value("locale_code"), std::optional<QString>("ar"), 10000);
         QTRY_VERIFY(app.shown("devicesRow")->property("title").toString() != en.deviceManagement());
-        QVERIFY(app.shown("devicesRow")->property("LayoutMirroring.enabled").isValid()
-            || app.window()->contentItem()->childItems().size() > 0);
-        QQuickItem* row = app.shown("devicesRow");
-        // Mirrored: the row's icon now sits at its right edge.
-        QTRY_VERIFY(row->mapToScene(QPointF(0, 0)).x() >= 0);
+        QCOMPARE(app.shown("devicesRow")->property("title").toString(),
+            AppLocalizations(QLocale(QLocale::Arabic)).deviceManagement());
+        QVERIFY(app.root().shellMetrics().rightToLeft());
         QVERIFY(!app.capture("settings-language-after", "wide", "ar").isEmpty());
         QVERIFY(app.shown("language_ar")->property("primary").toBool());
     }
