@@ -102,7 +102,7 @@ TvFocusControl {
                         visible: card.lockBadge.length > 0
                         icon: "lock"
                         label: card.lockBadge
-                        tint: AppTheme.amber
+                        tint: AppTheme.orange
                     }
 
                     Item {
