@@ -11,6 +11,8 @@ tavrin_sources(
     domain/resume_playback.h domain/resume_playback.cpp
     domain/video_geometry.h domain/video_geometry.cpp
     domain/playback_time.h domain/playback_time.cpp
+    domain/skip_segments.h domain/skip_segments.cpp
+    domain/episode_navigation.h domain/episode_navigation.cpp
     domain/player_menu_labels.h domain/player_menu_labels.cpp
     data/mpv_core.h data/mpv_core.cpp
     data/mpv_library.h data/mpv_library.cpp
@@ -20,6 +22,7 @@ tavrin_sources(
     data/playback_outcome_watch.h data/playback_outcome_watch.cpp
     data/content_playback_catalog.h data/content_playback_catalog.cpp
     data/content_playback_cloud_sync.h data/content_playback_cloud_sync.cpp
+    data/skip_segments_service.h data/skip_segments_service.cpp
     presentation/mpv_video_item.h presentation/mpv_video_item.cpp
     presentation/mpv_video_renderer.h presentation/mpv_video_renderer.cpp
     presentation/video_frame_signal.h presentation/video_frame_signal.cpp

@@ -30,6 +30,7 @@ private slots:
         QTest::addColumn<int>("daysLeft");
 
         const qint64 day = 86'400;
+        QTest::newRow("just added") << qint64(0) << true << 31;
         QTest::newRow("a second old") << qint64(1) << true << 30;
         QTest::newRow("10 days and minutes") << 10 * day + 300 << true << 20;
         QTest::newRow("29 days 23 hours") << 29 * day + 23 * 3600 << true << 1;

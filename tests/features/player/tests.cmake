@@ -25,3 +25,5 @@ tavrin_add_test(NAME features.player.playback_gallery
 tavrin_add_test(NAME features.player.playback_page_mpv
     SOURCES tst_playback_page_mpv.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS display)
 tavrin_add_test(NAME features.player.resume_playback_dialog SOURCES tst_resume_playback_dialog.cpp LABELS qml)
+tavrin_add_test(NAME features.player.skip_segments SOURCES tst_skip_segments.cpp)
+tavrin_add_test(NAME features.player.episode_navigation SOURCES tst_episode_navigation.cpp)

@@ -421,10 +421,13 @@ private slots:
         QCOMPARE(order, (QStringList{"/playlists/p1/refresh-catalog?force=1", "/playlists/p1/probe-catalog?"}));
         QTRY_VERIFY(!f.one("catalogWorkProgress"));
 
-        // Down to the other row: its switch chip activates it.
+        // Down to the other row: its switch chip activates it. The chip goes with the
+        // switch, and the focus stays on a control of the page.
         QVERIFY(f.arrowTo(f.inside(f.row("p2"), "switchToChip"), Qt::Key_Down));
         QTest::keyClick(f.window(), Qt::Key_Return);
         QTRY_COMPARE(f.requests("POST", "/playlists/p2/activate"), 1);
+        QTRY_VERIFY(!f.inside(f.row("p2"), "switchToChip"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
     }
 
     void tvAutoRefreshDialogUsesRadioRows()

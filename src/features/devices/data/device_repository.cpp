@@ -41,7 +41,7 @@ QJsonValue lockMember(const QJsonObject& body, QLatin1StringView key)
 }
 
 // A whole number as it is, a decimal text parsed; anything else is 0.
-int lockDays(const QJsonValue& value)
+int daysRemainingIn(const QJsonValue& value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
@@ -63,7 +63,7 @@ std::optional<DeviceLockException> lockRefusal(const ApiError& error)
     if (lockMember(body, QLatin1StringView("errorCode")) != QJsonValue(QStringLiteral("DEVICE_LOCK_PERIOD"))) {
         return std::nullopt;
     }
-    return DeviceLockException(lockDays(lockMember(body, QLatin1StringView("daysRemaining"))));
+    return DeviceLockException(daysRemainingIn(lockMember(body, QLatin1StringView("daysRemaining"))));
 }
 
 QString statusText(const ApiError& error)
@@ -138,7 +138,8 @@ QCoro::Task<QList<Device>> DeviceRepository::getDevices()
 {
     const ApiResponse response = co_await sendMapped([this] { return m_client.get(devicesPath); });
     QList<Device> devices;
-    if (response.data.isNull() || response.data.isUndefined()) {
+    // No body at all reads as text, not as null: both mean no devices.
+    if (response.body.trimmed().isEmpty() || response.data.isNull() || response.data.isUndefined()) {
         co_return devices;
     }
     if (!response.data.isArray()) {

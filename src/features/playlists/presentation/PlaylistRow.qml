@@ -50,12 +50,24 @@ FocusScope {
 
     // A chip that stops being usable while focused (the reload chip once its reload
     // starts) leaves the focus on the row itself, where the arrow keys do nothing: hand
-    // it on to the row's first usable chip.
+    // it on to the row's first usable chip. Not from inside the focus change: when the
+    // chip is being removed, it is still in the focus chain then, and the window would
+    // keep a deleted chip as its focus item.
     Connections {
         target: row.Window.window
         enabled: row.tv
 
         function onActiveFocusItemChanged() {
+            if (row.Window.activeFocusItem === row)
+                focusHandOn.restart();
+        }
+    }
+
+    Timer {
+        id: focusHandOn
+
+        interval: 0
+        onTriggered: {
             if (row.Window.activeFocusItem !== row)
                 return;
             const next = row.nextItemInFocusChain(true);
@@ -190,7 +202,7 @@ FocusScope {
     AdaptiveActions {
         parent: row.tv ? details : content
         Layout.fillWidth: row.tv
-        Layout.topMargin: row.tv ? 8 : 0
+        Layout.topMargin: row.tv ? AppTheme.listTileActionsGap : 0
         Layout.alignment: Qt.AlignTop
         model: row.rowActions
         chipSpacing: 10
