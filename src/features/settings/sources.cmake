@@ -12,4 +12,5 @@ tavrin_qml(
     presentation/NotificationsSettingsScreen.qml
     presentation/PlaybackSettingsScreen.qml
     presentation/SeekIntervalChoice.qml
+    presentation/SettingsAboutDialog.qml
 )

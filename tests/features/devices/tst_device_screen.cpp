@@ -147,7 +147,8 @@ private slots:
     {
         DevicesApp app;
         QVERIFY(app.open({1920, 1080}, QStringLiteral("en"), true));
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("refreshChip"));
+        // The chip's own control holds the focus.
+        QTRY_VERIFY(app.shown("refreshChip")->isAncestorOf(app.fixture().focusedItem()));
         app.key(Qt::Key_Down);
         QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceCard_tv/1"));
         app.key(Qt::Key_Return);

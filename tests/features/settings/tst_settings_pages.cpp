@@ -1,6 +1,7 @@
 // The settings pages as the viewer uses them: the whole app over the fake cloud and an
 // in-memory keychain, driven by clicks, checked by what is shown and what is stored.
 
+#include "../playlists/playlists_cloud.h"
 #include "app/app_shell_metrics.h"
 #include "core/l10n/app_localizations.h"
 #include "settings_app.h"
@@ -97,7 +98,7 @@ private slots:
         const AppLocalizations& en = AppLocalizations::inEnglish();
         QCOMPARE(app.shown("devicesRow")->property("title").toString(), en.deviceManagement());
         QVERIFY(!app.capture("settings-language-before", "wide", "en").isEmpty());
-        app.click(app.shown("language_ar"));
+        app.click(app.revealed(app.shown("language_ar")));
         QTRY_COMPARE_WITH_TIMEOUT(app.store.value("locale_code"), std::optional<QString>("ar"), 10000);
         QTRY_VERIFY(app.shown("devicesRow")->property("title").toString() != en.deviceManagement());
         QCOMPARE(app.shown("devicesRow")->property("title").toString(),
@@ -105,6 +106,45 @@ private slots:
         QVERIFY(app.root().shellMetrics().rightToLeft());
         QVERIFY(!app.capture("settings-language-after", "wide", "ar").isEmpty());
         QVERIFY(app.shown("language_ar")->property("primary").toBool());
+    }
+
+    void theSourcesSectionSwitchesThroughTheHolderAndGoesHome()
+    {
+        SettingsApp app;
+        PlaylistsCloud playlists(app.cloud);
+        playlists.playlists = QJsonArray{
+            PlaylistsCloud::record("p1", "m3u", true, "Home"), PlaylistsCloud::record("p2", "m3u", false, "Travel")};
+        QVERIFY(app.open("/settings", "settingsPlaylistRow"));
+        QTRY_COMPARE(itemsNamed(app.window(), "settingsPlaylistRow").size(), 2);
+        QVERIFY(app.shown("settingsPlaylistActiveLabel"));
+        // Only the inactive source offers the switch.
+        QTRY_COMPARE(itemsNamed(app.window(), "switchToRowChip").size(), 1);
+        app.click(app.revealed(app.shown("switchToRowChip")));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), QStringLiteral("/home"), 10000);
+        QCOMPARE(app.cloud.count("POST", "/playlists/p2/activate"), 1);
+        QTRY_COMPARE(app.notice(), QStringLiteral("Switched to \"Travel\""));
+    }
+
+    void theAutoRefreshChipOpensTheSharedDialog()
+    {
+        SettingsApp app;
+        QVERIFY(app.open("/settings", "settingsAutoRefreshChip"));
+        app.click(app.revealed(app.shown("settingsAutoRefreshChip")));
+        QTRY_VERIFY(app.shown("autoRefreshTitle"));
+        app.click(app.shown("autoRefreshCancel"));
+        QTRY_VERIFY(!app.shown("autoRefreshTitle"));
+    }
+
+    void aboutShowsTheVersion()
+    {
+        SettingsApp app;
+        QVERIFY(app.open("/settings", "aboutRow"));
+        app.click(app.revealed(app.shown("aboutRow")));
+        QTRY_VERIFY(app.shown("aboutVersion"));
+        QCOMPARE(app.shown("aboutVersion")->property("text").toString(),
+            app.shown("aboutRow")->property("subtitle").toString());
+        app.click(app.shown("aboutOk"));
+        QTRY_VERIFY(!app.shown("aboutVersion"));
     }
 
     void settingsRowsOpenTheirPages_data()
@@ -128,7 +168,7 @@ private slots:
         SettingsApp app;
         app.cloud.on("GET", "/devices", FakeResponse::json(QJsonArray{}));
         QVERIFY(app.open("/settings", row));
-        app.click(app.shown(row));
+        app.click(app.revealed(app.shown(row)));
         QTRY_COMPARE_WITH_TIMEOUT(app.location(), location, 10000);
     }
 };

@@ -1,6 +1,8 @@
-// Pictures of the settings, notification settings and playback settings pages in the
-// phone, wide and TV layouts, in English and Arabic, written under <build>/screenshots.
+// Pictures of the settings page (its top, its sources section and its app section), the
+// notification settings and playback settings pages in the phone, wide and TV layouts,
+// in English and Arabic, written under <build>/screenshots.
 
+#include "../playlists/playlists_cloud.h"
 #include "settings_app.h"
 #include "support/gallery_window.h"
 
@@ -19,7 +21,9 @@ private slots:
         QTest::addColumn<QString>("marker");
         QTest::addColumn<GalleryTier>("tier");
         QTest::addColumn<QString>("language");
+        // The sources section sits below the first screenful: its picture scrolls to it.
         const QList<std::array<const char*, 3>> pages{{"settings", "/settings", "signOutRow"},
+            {"settings-sources", "/settings", "settingsPlaylistsSection"}, {"settings-app", "/settings", "aboutRow"},
             {"notifications-settings", "/settings/notifications", "notifNewEpisodes"},
             {"playback-settings", "/settings/playback", "seek_60"}};
         for (const auto& page : pages) {
@@ -41,7 +45,13 @@ private slots:
         QFETCH(GalleryTier, tier);
         QFETCH(QString, language);
         SettingsApp app;
+        PlaylistsCloud playlists(app.cloud);
+        playlists.playlists = QJsonArray{
+            PlaylistsCloud::record("p1", "xtream", true, "Home"), PlaylistsCloud::record("p2", "m3u", false, "Travel")};
         QVERIFY(app.open(location, marker, GalleryWindow::sizeOf(tier), language, tier == GalleryTier::Tv));
+        if (page.startsWith(QStringLiteral("settings-"))) {
+            app.revealed(app.shown(marker));
+        }
         QVERIFY(!app.capture(page, GalleryWindow::nameOf(tier), language).isEmpty());
     }
 };

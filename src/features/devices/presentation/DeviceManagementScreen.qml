@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrin
@@ -14,6 +16,7 @@ RoutePage {
     readonly property bool hasContent: controller.view === ViewCase.Content
 
     objectName: "deviceManagementScreen"
+    firstControl: (tvActions.item as AdaptiveActions)?.firstChip ?? null
 
     DeviceManagementController {
         id: controller
@@ -106,6 +109,8 @@ RoutePage {
 
                 // TV: the list's first control, made afresh with each list so it takes the focus.
                 Loader {
+                    id: tvActions
+
                     width: parent.width
                     active: page.tv && page.hasContent
                     visible: active

@@ -34,6 +34,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "notifPlaybackAlerts"
+
+                width: parent ? parent.width : 0
                 focus: true
                 icon: "play_circle"
                 title: Messages.tr.text("notifPlaybackEvents")
@@ -44,6 +46,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "notifSyncAlerts"
+
+                width: parent ? parent.width : 0
                 icon: "sync"
                 title: Messages.tr.text("notifSyncUpdates")
                 subtitle: Messages.tr.text("notifSyncUpdatesSubtitle")
@@ -53,6 +57,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "notifPlaylistReload"
+
+                width: parent ? parent.width : 0
                 icon: "playlist_add_check"
                 title: Messages.tr.text("notifPlaylistReload")
                 subtitle: Messages.tr.text("notifPlaylistReloadSubtitle")
@@ -67,6 +73,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "notifNewEpisodes"
+
+                width: parent ? parent.width : 0
                 icon: "new_releases"
                 title: Messages.tr.text("notifNewEpisodes")
                 subtitle: Messages.tr.text("notifNewEpisodesSubtitle")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrin
 
@@ -66,6 +68,7 @@ RoutePage {
                     required property int index
 
                     objectName: "quality_" + modelData.value
+                    width: parent ? parent.width : 0
                     focus: index === 0
                     icon: modelData.icon
                     title: Messages.tr.text(modelData.title)
@@ -82,6 +85,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "autoplayNext"
+
+                width: parent ? parent.width : 0
                 icon: "skip_next"
                 title: Messages.tr.text("playbackAutoplayNext")
                 subtitle: Messages.tr.text("playbackAutoplayNextSubtitle")
@@ -91,6 +96,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "subtitlesDefault"
+
+                width: parent ? parent.width : 0
                 icon: "closed_caption"
                 title: Messages.tr.text("playbackSubtitlesDefault")
                 subtitle: Messages.tr.text("playbackSubtitlesDefaultSubtitle")

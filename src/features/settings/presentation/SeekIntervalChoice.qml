@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import Tavrin
 
 // The skip interval: its title and hint over one chip per choice, the current one

@@ -15,6 +15,8 @@ FocusScope {
 
     signal chosen
 
+    // A row spans its section's card.
+    width: parent ? parent.width : implicitWidth
     implicitWidth: link.tv ? tvRow.implicitWidth : standardRow.implicitWidth
     implicitHeight: link.tv ? tvRow.implicitHeight : standardRow.implicitHeight
 

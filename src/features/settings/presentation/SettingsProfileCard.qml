@@ -9,6 +9,8 @@ FocusScope {
     property string name
     property string initial
     property bool kids
+    // The page's first control.
+    readonly property alias switchButton: switchButton
 
     signal switchProfile
 
@@ -89,6 +91,8 @@ FocusScope {
             }
 
             AdaptiveActionChip {
+                id: switchButton
+
                 objectName: "profileSwitchButton"
                 focus: true
                 icon: "switch_account"

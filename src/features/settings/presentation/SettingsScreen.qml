@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin
 
-// The settings page: the profile chosen, the account pages, the parental lock, the
-// playback and app preferences and sign-out, in fixed sections. TV has no approve-TV
-// and no password rows, and lists the devices after the sources.
+// The settings page: the profile chosen, the account pages, the sources, the parental
+// lock, the playback and app preferences and sign-out, in fixed sections. TV has no
+// approve-TV and no password rows, and lists the devices after the sources.
 RoutePage {
     id: page
 
     readonly property bool tv: TvMode.isTv
 
     objectName: "settingsScreen"
+    firstControl: profileCard.switchButton
     onVisibleChanged: {
         if (page.visible)
             controller.reloadProfile();
@@ -20,8 +21,23 @@ RoutePage {
         id: controller
     }
 
-    AccountActions {
-        id: account
+    // Made when first used: the account flows need the signed-in service graph.
+    property AccountActions accountActions: null
+
+    function account() {
+        if (!page.accountActions)
+            page.accountActions = accountActionsComponent.createObject(page);
+        return page.accountActions;
+    }
+
+    Component {
+        id: accountActionsComponent
+
+        AccountActions {}
+    }
+
+    SettingsAboutDialog {
+        controller: controller
     }
 
     Rectangle {
@@ -36,12 +52,14 @@ RoutePage {
         subtitle: Messages.tr.text(page.tv ? "settingsSubtitleTv" : "settingsSubtitle")
 
         SettingsProfileCard {
+            id: profileCard
+
             width: parent.width
             focus: true
             name: controller.profileName
             initial: controller.profileInitial
             kids: controller.kidsProfile
-            onSwitchProfile: account.confirmSwitchProfile()
+            onSwitchProfile: page.account().confirmSwitchProfile()
         }
 
         TavrinSettingsSection {
@@ -53,7 +71,7 @@ RoutePage {
                 icon: "switch_account"
                 title: Messages.tr.text("switchProfile")
                 subtitle: Messages.tr.text("switchProfileSettingsSubtitle")
-                onChosen: account.confirmSwitchProfile()
+                onChosen: page.account().confirmSwitchProfile()
             }
         }
 
@@ -87,6 +105,10 @@ RoutePage {
             }
         }
 
+        SettingsInlinePlaylistsSection {
+            width: parent.width
+        }
+
         TavrinSettingsSection {
             width: parent.width
             visible: page.tv
@@ -107,6 +129,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "parentalLockRow"
+
+                width: parent ? parent.width : 0
                 icon: "child_care"
                 title: Messages.tr.text("lockKidsProfile")
                 subtitle: Messages.tr.text("lockKidsProfileSubtitle")
@@ -153,6 +177,8 @@ RoutePage {
 
             AdaptiveSettingsSwitchRow {
                 objectName: "tvLayoutRow"
+
+                width: parent ? parent.width : 0
                 icon: "tv"
                 title: Messages.tr.text("tvLayoutTitle")
                 subtitle: Messages.tr.text(controller.tvLayoutSubtitleKey)
@@ -181,6 +207,14 @@ RoutePage {
                 subtitle: controller.versionText
                 onChosen: controller.checkForUpdates()
             }
+
+            SettingsLinkRow {
+                objectName: "aboutRow"
+                icon: "info"
+                title: Messages.tr.text("about")
+                subtitle: controller.versionText
+                onChosen: controller.showAbout()
+            }
         }
 
         TavrinSettingsSection {
@@ -192,7 +226,7 @@ RoutePage {
                 icon: "logout"
                 title: Messages.tr.text("signOut")
                 subtitle: Messages.tr.text("signOutSubtitle")
-                onChosen: account.showSignOutConfirmationDialog()
+                onChosen: page.account().showSignOutConfirmationDialog()
             }
         }
     }

@@ -50,7 +50,7 @@ SettingsScreenController::SettingsScreenController(SettingsPageServices services
     }
 }
 
-void SettingsScreenController::componentComplete()
+void SettingsScreenController::readVersion()
 {
     if (m_services.platform) {
         const PackageInfo info = m_services.platform->packageInfo().packageInfo();
@@ -58,6 +58,11 @@ void SettingsScreenController::componentComplete()
             = info.buildNumber.isEmpty() ? info.version : QStringLiteral("%1 (%2)").arg(info.version, info.buildNumber);
         emit versionChanged();
     }
+}
+
+void SettingsScreenController::componentComplete()
+{
+    readVersion();
     reloadProfile();
     runDetached(lcSettings, "reading the parental lock", [this] { return loadParentalState(); });
 }
@@ -309,4 +314,21 @@ void SettingsScreenController::checkForUpdates()
     runDetached(lcSettings, "checking for updates", [updates, prompt, notices, texts, ticket] {
         return showAppUpdateCheckDialog(*updates, *prompt, *notices, texts, ticket);
     });
+}
+
+void SettingsScreenController::showAbout()
+{
+    readVersion();
+    if (!m_aboutOpen) {
+        m_aboutOpen = true;
+        emit aboutChanged();
+    }
+}
+
+void SettingsScreenController::closeAbout()
+{
+    if (m_aboutOpen) {
+        m_aboutOpen = false;
+        emit aboutChanged();
+    }
 }

@@ -53,6 +53,8 @@ class SettingsScreenController : public QObject, public QQmlParserStatus {
     // The message key of the TV layout row's subtitle.
     Q_PROPERTY(QString tvLayoutSubtitleKey READ tvLayoutSubtitleKey NOTIFY tvLayoutChanged)
     Q_PROPERTY(bool tvLayoutOn READ tvLayoutOn NOTIFY tvLayoutChanged)
+    // The About dialog shows; it reads the version again as it opens.
+    Q_PROPERTY(bool aboutOpen READ aboutOpen NOTIFY aboutChanged)
     // "en" or "ar": the language picked, else the one shown.
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
 
@@ -69,6 +71,7 @@ public:
     QString tvLayoutSubtitleKey() const;
     bool tvLayoutOn() const;
     QString languageCode() const;
+    bool aboutOpen() const { return m_aboutOpen; }
 
     Q_INVOKABLE void openDevices();
     Q_INVOKABLE void approveTv();
@@ -83,6 +86,8 @@ public:
     // "en" or "ar"; picking the language shown stores it again.
     Q_INVOKABLE void setLanguage(const QString& code);
     Q_INVOKABLE void checkForUpdates();
+    Q_INVOKABLE void showAbout();
+    Q_INVOKABLE void closeAbout();
     // Reads the stored profile again (the page was shown again).
     Q_INVOKABLE void reloadProfile();
 
@@ -101,10 +106,12 @@ signals:
     void versionChanged();
     void tvLayoutChanged();
     void languageChanged();
+    void aboutChanged();
 
 private:
     void push(const QString& location) const;
     void notify(const QString& text) const;
+    void readVersion();
 
     SettingsPageServices m_services;
     AwaitGuard m_guard;
@@ -113,4 +120,5 @@ private:
     bool m_lockEnabled = false;
     bool m_hasPin = false;
     std::optional<QString> m_version;
+    bool m_aboutOpen = false;
 };
