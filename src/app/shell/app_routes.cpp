@@ -66,16 +66,19 @@ QList<RouteDefinition> appRoutes()
         branchRoute(4, "favoritesList", "/favorites/list", "features/catalog/presentation/FavoritesScreen.qml"),
         branchRoute(4, "history", "/favorites/history", "features/home/presentation/HistoryScreen.qml"),
         branchRoute(5, "search", "/search", "features/catalog/presentation/SearchScreen.qml"),
-        branchRoute(6, "settings", "/settings"),
-        branchRoute(6, "deviceManagement", "/settings/devices"),
+        branchRoute(6, "settings", "/settings", "features/settings/presentation/SettingsScreen.qml"),
+        branchRoute(
+            6, "deviceManagement", "/settings/devices", "features/devices/presentation/DeviceManagementScreen.qml"),
         branchRoute(6, "playlists", "/settings/playlists", "features/playlists/presentation/PlaylistsScreen.qml"),
         branchRoute(
             6, "playlistNew", "/settings/playlists/new", "features/playlists/presentation/PlaylistFormScreen.qml"),
         branchRoute(6, "playlistEdit", "/settings/playlists/:id",
             "features/playlists/presentation/PlaylistFormScreen.qml", &IdRouteArguments::of),
         branchRoute(6, "pairTv", "/settings/pair-tv", "features/pairing/presentation/TvPairingScreen.qml"),
-        branchRoute(6, "playbackSettings", "/settings/playback"),
-        branchRoute(6, "notificationsSettings", "/settings/notifications"),
+        branchRoute(
+            6, "playbackSettings", "/settings/playback", "features/settings/presentation/PlaybackSettingsScreen.qml"),
+        branchRoute(6, "notificationsSettings", "/settings/notifications",
+            "features/settings/presentation/NotificationsSettingsScreen.qml"),
     };
 }
 

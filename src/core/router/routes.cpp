@@ -139,6 +139,21 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
     return location;
 }
 
+QString Routes::deviceManagement()
+{
+    return QStringLiteral("/settings/devices");
+}
+
+QString Routes::notificationsSettings()
+{
+    return QStringLiteral("/settings/notifications");
+}
+
+QString Routes::approveTv()
+{
+    return QStringLiteral("/approve-tv");
+}
+
 QString Routes::liveTvBrowse()
 {
     return QStringLiteral("/live-tv/browse");

@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
+    Q_INVOKABLE static QString deviceManagement();
+    Q_INVOKABLE static QString notificationsSettings();
+    // The approve-TV page without a code: the viewer types it.
+    Q_INVOKABLE static QString approveTv();
     Q_INVOKABLE static QString liveTvBrowse();
     Q_INVOKABLE static QString favoritesList();
     // Only the values present go into the query; a start position is always written.

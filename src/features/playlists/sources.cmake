@@ -36,6 +36,8 @@ tavrin_qml(
     presentation/widgets/ActivePlaylistPill.qml
     presentation/widgets/PlaylistSwitcherSheet.qml
     presentation/widgets/PlaylistSwitchRow.qml
+    presentation/widgets/SettingsInlinePlaylistsSection.qml
+    presentation/widgets/SettingsPlaylistRow.qml
 )
 tavrin_qml(
     presentation/PlaylistsScreen.qml

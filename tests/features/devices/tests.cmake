@@ -1,3 +1,6 @@
 tavrin_add_test(NAME features.devices.records SOURCES tst_device_records.cpp)
 tavrin_add_test(NAME features.devices.repository SOURCES tst_device_repository.cpp devices_client_fixture.h)
 tavrin_add_test(NAME features.devices.cubit SOURCES tst_device_cubit.cpp devices_client_fixture.h)
+tavrin_add_test(NAME features.devices.texts SOURCES tst_device_texts.cpp)
+tavrin_add_test(NAME features.devices.screen SOURCES tst_device_screen.cpp devices_app.h LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
+tavrin_add_test(NAME features.devices.screen_gallery SOURCES tst_device_screen_gallery.cpp devices_app.h LABELS qml LIBRARIES Qt6::Quick tavrin_platform)

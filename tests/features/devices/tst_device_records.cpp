@@ -31,6 +31,7 @@ private slots:
 
         const qint64 day = 86'400;
         QTest::newRow("just added") << qint64(0) << true << 31;
+        QTest::newRow("a second old") << qint64(1) << true << 30;
         QTest::newRow("10 days and minutes") << 10 * day + 300 << true << 20;
         QTest::newRow("29 days 23 hours") << 29 * day + 23 * 3600 << true << 1;
         QTest::newRow("30 days less a second") << 30 * day - 1 << true << 1;

@@ -133,6 +133,58 @@ private slots:
         QVERIFY(f.cubit.state().active()->id == "p2");
     }
 
+    void theSettingsSectionLoadsOnlyANeverLoadedListAndOffersNoEditOrDelete()
+    {
+        ScreenFixture f;
+        f.playlists.playlists = QJsonArray{PlaylistsCloud::record("p1", "m3u", true), PlaylistsCloud::record("p2")};
+        PlaylistsScreenController section(f.services());
+        section.setProperty("settingsSection", true);
+        section.componentComplete();
+        QTRY_COMPARE(section.playlists()->rowCount(), 2);
+        QCOMPARE(f.requests("GET", "/playlists"), 1);
+        QCOMPARE(section.autoRefreshLabel(), QStringLiteral("Off"));
+        const auto actionsOf = [&section](int row) {
+            const auto* model = section.playlists();
+            return idsOf(*model->data(model->index(row), PlaylistTilesModel::RowActionsRole).value<ActionListModel*>());
+        };
+        QCOMPARE(actionsOf(0), (QStringList{"test", "reloadCatalog"}));
+        QCOMPARE(actionsOf(1), (QStringList{"switchTo", "test", "reloadCatalog"}));
+
+        PlaylistsScreenController again(f.services());
+        again.setProperty("settingsSection", true);
+        again.componentComplete();
+        QCOMPARE(again.playlists()->rowCount(), 2);
+        QCOMPARE(f.requests("GET", "/playlists"), 1);
+    }
+
+    void theSettingsSectionReportsASuccessfulReloadFromHomeWhenTheSettingAllows_data()
+    {
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("notices on") << "true" << QStringList{"Home: OK", "Connection OK"};
+        QTest::newRow("notices off") << "false" << QStringList{"Connection OK"};
+    }
+    void theSettingsSectionReportsASuccessfulReloadFromHomeWhenTheSettingAllows()
+    {
+        QFETCH(QString, preference);
+        QFETCH(QStringList, notices);
+        ScreenFixture f;
+        f.store.set("notif_playlist_reload", preference);
+        f.load({PlaylistsCloud::record("p1", "m3u", true, "Home")});
+        f.playlists.probeAnswer = QJsonObject{{"ok", true}, {"message", ""}};
+        f.cloud.on("POST", "/playlists/p1/test", FakeResponse::json(QJsonObject{{"ok", true}}));
+        PlaylistsScreenController section(f.services());
+        section.setProperty("settingsSection", true);
+        section.componentComplete();
+        section.reloadCatalog("p1");
+        QTRY_COMPARE(f.router.location(), QStringLiteral("/home"));
+        QTRY_COMPARE(f.requests("POST", "/playlists/p1/probe-catalog"), 1);
+        // A later test's notice comes after whatever the reload had to say.
+        section.testConnection("p1");
+        QTRY_COMPARE(f.prompts.texts().size(), notices.size());
+        QCOMPARE(f.prompts.texts(), notices);
+    }
+
     void rowTapOnTheActivePlaylistEditsIt()
     {
         ScreenFixture f;

@@ -5,14 +5,20 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrin
 
-// The auto-refresh dialog over `picker`: a drop-down of the intervals on phone and
-// desktop, one radio row per interval on TV. Save hands the choice to the picker;
-// Cancel, Escape, Back or a tap outside close it without a value. The layout is taken
-// when the dialog opens.
+// The auto-refresh dialog, which both the playlists page and the settings' sources
+// section open with `showCatalogAutoRefreshDialog()`: a drop-down of the intervals on
+// phone and desktop, one radio row per interval on TV. Save hands the choice to its
+// picker; Cancel, Escape, Back or a tap outside close it without a value. The layout is
+// taken when the dialog opens.
 TavrinDialogFrame {
     id: dialog
 
-    required property CatalogAutoRefreshPicker picker
+    readonly property CatalogAutoRefreshPicker picker: CatalogAutoRefreshPicker {}
+
+    // Opens on the interval in force.
+    function showCatalogAutoRefreshDialog() {
+        dialog.picker.show();
+    }
 
     objectName: "autoRefreshDialog"
     requested: dialog.picker.open

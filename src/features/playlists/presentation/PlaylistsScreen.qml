@@ -20,19 +20,15 @@ RoutePage {
         id: controller
     }
 
-    CatalogAutoRefreshPicker {
-        id: autoRefreshPicker
-    }
-
     CatalogAutoRefreshDialog {
-        picker: autoRefreshPicker
+        id: autoRefreshDialog
     }
 
     Connections {
         target: controller
 
         function onAutoRefreshRequested() {
-            autoRefreshPicker.show();
+            autoRefreshDialog.showCatalogAutoRefreshDialog();
         }
     }
 

@@ -37,6 +37,9 @@ struct RowActionEntry {
     bool (*offered)(const PlaylistTile&) = nullptr;
     // Whether its work runs for the row.
     bool (*busy)(const PlaylistTile&) = nullptr;
+    // Whether the settings' section lists it among the row's actions: it edits through a
+    // control of its own and leaves deleting to the playlists page.
+    bool inSection = true;
 };
 
 const RowActionEntry rowActions[] = {
@@ -45,16 +48,16 @@ const RowActionEntry rowActions[] = {
     {{u"test"_s, u"testConnection"_s, u"wifi_tethering"_s}, &PlaylistsScreenController::testConnection},
     {{u"reloadCatalog"_s, u"reloadCatalogueInfo"_s, u"cloud_sync"_s}, &PlaylistsScreenController::reloadCatalog,
         nullptr, [](const PlaylistTile& tile) { return tile.catalogBusy; }},
-    {{u"edit"_s, u"edit"_s, u"edit"_s}, &PlaylistsScreenController::edit},
+    {{u"edit"_s, u"edit"_s, u"edit"_s}, &PlaylistsScreenController::edit, nullptr, nullptr, false},
     {{u"delete"_s, u"delete"_s, u"delete"_s, ActionPlacement::Menu, true, false, true},
-        &PlaylistsScreenController::deletePlaylist},
+        &PlaylistsScreenController::deletePlaylist, nullptr, nullptr, false},
 };
 
-QList<PageAction> rowActionsOf(const PlaylistTile& tile)
+QList<PageAction> rowActionsOf(const PlaylistTile& tile, bool settingsSection)
 {
     QList<PageAction> actions;
     for (const RowActionEntry& entry : rowActions) {
-        if (entry.offered && !entry.offered(tile)) {
+        if ((entry.offered && !entry.offered(tile)) || (settingsSection && !entry.inSection)) {
             continue;
         }
         PageAction action = entry.action;
@@ -73,7 +76,8 @@ PlaylistsScreenController::PlaylistsScreenController(QObject* parent)
 PlaylistsScreenController::PlaylistsScreenController(PlaylistPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
-    , m_tiles(new PlaylistTilesModel(rowActionsOf, this))
+    , m_tiles(new PlaylistTilesModel(
+          [this](const PlaylistTile& tile) { return rowActionsOf(tile, m_settingsSection); }, this))
     , m_actions(new ActionListModel(this))
 {
     QList<PageAction> actions;
@@ -96,8 +100,12 @@ PlaylistsScreenController::~PlaylistsScreenController() = default;
 void PlaylistsScreenController::componentComplete()
 {
     followViewLanguage(this, [this] { rebuild(); });
-    // Now formatted in the view's language.
+    // Now formatted in the view's language, and with the section's row actions.
     rebuild();
+    // The playlists page is reached only after the list was loaded; settings may come first.
+    if (m_settingsSection && m_services.playlists && !m_services.playlists->state().initialised) {
+        retry();
+    }
 }
 
 void PlaylistsScreenController::rebuild()
@@ -141,6 +149,12 @@ QString PlaylistsScreenController::errorText() const
 bool PlaylistsScreenController::hasActive() const
 {
     return m_services.playlists && m_services.playlists->state().active().has_value();
+}
+
+QString PlaylistsScreenController::autoRefreshLabel() const
+{
+    const int minutes = m_services.playlists ? m_services.playlists->state().catalogAutoRefreshMinutes : 0;
+    return AppLocalizations::of(this).autoRefreshLabelForMinutes(minutes);
 }
 
 int PlaylistsScreenController::catalogWorkSeconds() const
@@ -382,7 +396,9 @@ QCoro::Task<> PlaylistsScreenController::runReload(Playlist playlist)
             co_return;
         }
         const bool stillShown = co_await services.reloadAppContent(this);
-        if (!stillShown || !ticket.live()) {
+        // The settings page stays in its tab while home shows, and still reports the
+        // reload there; the playlists page that was left says nothing more.
+        if ((!stillShown && !m_settingsSection) || !ticket.live()) {
             co_return;
         }
     }

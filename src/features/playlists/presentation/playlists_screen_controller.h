@@ -31,8 +31,13 @@ class PlaylistsScreenController : public QObject, public QQmlParserStatus {
     // The failed load's message, for the error view.
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
     Q_PROPERTY(bool hasActive READ hasActive NOTIFY viewChanged)
+    // The auto-reload interval in force, as its choice is labelled ("Every 12 hours").
+    Q_PROPERTY(QString autoRefreshLabel READ autoRefreshLabel NOTIFY viewChanged)
     Q_PROPERTY(bool catalogWorkRunning READ catalogWorkRunning NOTIFY catalogWorkChanged)
     Q_PROPERTY(int catalogWorkSeconds READ catalogWorkSeconds NOTIFY catalogWorkChanged)
+    // The list inside the settings page: rows offer switch, test and reload only, and the
+    // list is loaded as the section opens when it never was. Set once, as it is made.
+    Q_PROPERTY(bool settingsSection MEMBER m_settingsSection)
 
 public:
     explicit PlaylistsScreenController(QObject* parent = nullptr);
@@ -46,6 +51,7 @@ public:
     ViewCase view() const;
     QString errorText() const;
     bool hasActive() const;
+    QString autoRefreshLabel() const;
     bool catalogWorkRunning() const { return m_catalogWorkCount > 0; }
     int catalogWorkSeconds() const;
 
@@ -108,4 +114,5 @@ private:
     int m_catalogWorkCount = 0;
     QElapsedTimer m_catalogWorkClock;
     QTimer m_catalogWorkTick;
+    bool m_settingsSection = false;
 };
