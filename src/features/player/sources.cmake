@@ -35,6 +35,7 @@ tavrin_sources(
     presentation/player_transport.h presentation/player_transport.cpp
     presentation/playback_controller.h presentation/playback_controller.cpp
     presentation/playback_keys.h presentation/playback_keys.cpp
+    presentation/season_episode_navigation.h presentation/season_episode_navigation.cpp
     presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
     presentation/player_chrome.h
     presentation/player_chrome_sizes.h presentation/player_chrome_sizes.cpp

@@ -171,8 +171,12 @@ RoutePage {
         shown: page.playing && controller.controls.visible
         controller: controller
         title: controller.title
+        hasPreviousEpisode: controller.episodes.hasPreviousEpisode
+        hasNextEpisode: controller.episodes.hasNextEpisode
         onBackRequested: page.leave()
         onVideoSettingsRequested: geometry.open()
+        onPreviousEpisodeRequested: controller.episodes.goToEpisode(-1)
+        onNextEpisodeRequested: controller.episodes.goToEpisode(1)
     }
 
     // On a hinged device held half open the picture takes the upper part and this deck
@@ -189,8 +193,12 @@ RoutePage {
         visible: tabletopDeck.active
         transport: controller.transport
         title: controller.title
+        hasPreviousEpisode: controller.episodes.hasPreviousEpisode
+        hasNextEpisode: controller.episodes.hasNextEpisode
         onBackRequested: page.leave()
         onVideoSettingsRequested: geometry.open()
+        onPreviousEpisodeRequested: controller.episodes.goToEpisode(-1)
+        onNextEpisodeRequested: controller.episodes.goToEpisode(1)
     }
 
     VideoGeometryPopup {

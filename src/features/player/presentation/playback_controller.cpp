@@ -7,6 +7,7 @@
 #include "core/content/watch_progress_refresh_notifier.h"
 #include "core/l10n/app_localizations.h"
 #include "core/platform/platform_services.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
@@ -75,6 +76,7 @@ PlaybackController::Services PlaybackController::Services::fromServiceGraph()
         platform.systemVolume(),
         Delay::real(),
         ServiceOffer<FoldablePosture>::get(),
+        ServiceOffer<PageNavigator>::find(),
     };
 }
 
@@ -89,6 +91,7 @@ PlaybackController::PlaybackController(Services services, Timings timings, QObje
     , m_transport(std::make_unique<PlayerTransport>(m_services.volume))
     , m_menus(std::make_unique<PlayerMenus>())
     , m_controls(std::make_unique<PlayerControlsVisibility>())
+    , m_episodes(std::make_unique<SeasonEpisodeNavigation>(m_services.catalog, m_services.navigator))
 {
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PlaybackController::handleApplicationState);
@@ -171,6 +174,7 @@ void PlaybackController::start()
         return;
     }
     m_started = true;
+    m_episodes->setRoute(m_route);
     Services& services = m_services;
     m_catalog = std::make_unique<ContentPlaybackCatalog>(services.catalog);
     m_cloudSync = std::make_unique<ContentPlaybackCloudSync>(services.sync);
@@ -192,7 +196,7 @@ void PlaybackController::start()
             return (self ? AppLocalizations::of(self) : AppLocalizations::inEnglish()).episodeNumberLabel(number);
         },
         {},
-        {},
+        [episodes = m_episodes.get()](const QString& seriesId, int season) { episodes->loadSeason(seriesId, season); },
     };
     PlaybackStartSequence::Route route{m_route.contentId, m_route.contentType, m_route.startPosition, m_route.seriesId};
     m_sequence = std::make_unique<PlaybackStartSequence>(std::move(route), std::move(dependencies), m_timings.start);
@@ -221,6 +225,7 @@ void PlaybackController::close()
         return;
     }
     m_guard.close();
+    m_episodes->close();
     if (m_sequence) {
         m_closedState = m_sequence->state();
         // The sequence stops at its next wait and opens nothing more.

@@ -10,6 +10,7 @@
 #include "features/player/presentation/player_controls_visibility.h"
 #include "features/player/presentation/player_menus.h"
 #include "features/player/presentation/player_transport.h"
+#include "features/player/presentation/season_episode_navigation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,7 @@ class Delay;
 class KeepAwake;
 class PlaybackCatalog;
 class PlaybackCloudSync;
+class PageNavigator;
 class PlaybackEngineFactory;
 class SecureStorageService;
 class SystemVolume;
@@ -65,6 +67,7 @@ class PlaybackController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool windowVisible READ isWindowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
     Q_PROPERTY(int seekIntervalSeconds READ seekIntervalSeconds NOTIFY seekIntervalSecondsChanged)
     Q_PROPERTY(bool useTabletopSplit READ useTabletopSplit CONSTANT)
+    Q_PROPERTY(SeasonEpisodeNavigation* episodes READ episodes CONSTANT)
 
 public:
     // What the page works with; the app's come from the service graph and the platform.
@@ -80,6 +83,8 @@ public:
         SystemVolume& volume;
         Delay& delay;
         FoldablePosture& posture;
+        // Where the episode buttons go; none for a page outside the app's router.
+        PageNavigator* navigator = nullptr;
 
         static Services fromServiceGraph();
     };
@@ -125,6 +130,7 @@ public:
     int seekIntervalSeconds() const { return m_seekIntervalSeconds; }
     static constexpr bool useTabletopSplit();
     VideoPlayerService* session() const { return m_session.get(); }
+    SeasonEpisodeNavigation* episodes() const { return m_episodes.get(); }
 
     // Starts the page's playback once; the page does it when it is set up.
     Q_INVOKABLE void start();
@@ -183,6 +189,7 @@ private:
     std::unique_ptr<PlayerTransport> m_transport;
     std::unique_ptr<PlayerMenus> m_menus;
     std::unique_ptr<PlayerControlsVisibility> m_controls;
+    std::unique_ptr<SeasonEpisodeNavigation> m_episodes;
     // The TV layout of the engine that made the page; none outside QML (the desktop layout).
     QPointer<TvMode> m_tvMode;
 
