@@ -83,6 +83,7 @@ template <typename Visit> void forEachOffer(const AppRoot::Offers& offers, Visit
     visit(offers.platformServices);
     visit(offers.foldablePosture);
     visit(offers.pageNavigator);
+    visit(offers.deviceInfoService);
 }
 
 template <typename T> void offer(T* instance)
@@ -242,7 +243,7 @@ AppRoot::Offers AppRoot::offers() const
         m_tmdbArtworkService.get(), m_catalogRefreshNotifier.get(), m_watchProgressRefreshNotifier.get(),
         m_localeController.get(), m_authCubit.get(), m_playlistsCubit.get(), m_authCubit.get(), m_playlistsCubit.get(),
         m_homeExperienceCubit.get(), m_dialogService.get(), m_noticeService.get(), m_windowPrompts.get(),
-        m_parentalPinDialogs.get(), m_platform.get(), m_foldablePosture.get(), m_appRouter.get()};
+        m_parentalPinDialogs.get(), m_platform.get(), m_foldablePosture.get(), m_appRouter.get(), m_deviceInfo.get()};
 }
 
 void AppRoot::offerToQml()

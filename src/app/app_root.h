@@ -102,6 +102,7 @@ public:
         FoldablePosture* foldablePosture;
         // How page logic asks for navigation (the router).
         PageNavigator* pageNavigator;
+        DeviceInfoService* deviceInfoService;
     };
     Offers offers() const;
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The build-time settings, readable from QML as `BuildInfo`.
+// The build-time settings, readable from QML as `BuildInfo`; the API base is the one in use.
 class BuildInfo : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +17,7 @@ public:
     explicit BuildInfo(QObject* parent = nullptr);
 
     static QString appVersion();
+    // The API base the running app talks to (a start-up override included).
     static QString apiBaseUrl();
     static QString webUrl();
 };

@@ -48,11 +48,14 @@ QQuickItem* switchRow(QQuickWindow* window, const QString& title)
     return nullptr;
 }
 
+// The playlist requests (the home page behind the shell loads its own data).
 QStringList requestLines(const FakeCloud& cloud)
 {
     QStringList lines;
     for (const RecordedRequest& request : cloud.requests()) {
-        lines.append(QString::fromLatin1(request.method) + u' ' + request.apiPath);
+        if (request.apiPath.startsWith(u"/playlists")) {
+            lines.append(QString::fromLatin1(request.method) + u' ' + request.apiPath);
+        }
     }
     return lines;
 }
@@ -67,7 +70,7 @@ TvShellTabFocus* tabFocus(QQuickWindow* window)
 QQuickItem* addPageControl(QQmlEngine& engine, QQuickWindow* window)
 {
     QQuickItem* page = nullptr;
-    for (QQuickItem* candidate : itemsNamed(window, "placeholderPage")) {
+    for (QQuickItem* candidate : itemsNamed(window, "placeholderPage") + itemsNamed(window, "moviesScreen")) {
         if (candidate->isVisible()) {
             page = candidate;
         }

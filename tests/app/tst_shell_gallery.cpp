@@ -18,6 +18,17 @@ const QByteArray body = "TvShell { anchors.fill: parent; focus: true; router: Ap
                         " MainShell { anchors.fill: parent; focus: true } }\n"
                         "AppUpdateDialogHost {}\nNoticeHost {}\n";
 
+// The switcher row holding the focus, or null.
+QQuickItem* focusedSwitchRow(QQuickWindow* window)
+{
+    for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
+        if (item->objectName() == QLatin1String("playlistSwitchRow")) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class ShellGalleryTest : public QObject {
@@ -56,6 +67,13 @@ private slots:
             QTest::keyClick(window, Qt::Key_Return);
             QTRY_VERIFY(!itemsNamed(window, "playlistSwitchRow").isEmpty());
             QVERIFY(!gallery.capture("playlist-switcher").isEmpty());
+            if (tier == GalleryTier::Tv) {
+                // Down from the sheet's chips: the focused row, grown inside the list
+                // with its whole ring.
+                QTest::keyClick(window, Qt::Key_Down);
+                QTRY_VERIFY(focusedSwitchRow(window));
+                QVERIFY(!gallery.capture("playlist-switcher-focus").isEmpty());
+            }
             QTest::keyClick(window, Qt::Key_Escape);
         }
 

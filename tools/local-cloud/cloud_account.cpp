@@ -19,7 +19,7 @@ QString isoTime(const QDateTime& at)
     return at.toUTC().toString(Qt::ISODateWithMs);
 }
 
-const QString pairingAlphabet = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"_s;
+const QString pairingAlphabet = u"0123456789"_s;
 
 } // namespace
 

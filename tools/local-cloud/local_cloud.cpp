@@ -149,7 +149,7 @@ void LocalCloud::addAuthRoutes()
     route("POST", u"pairing/tv-approve"_s, [this](const Request& request) {
         return m_account.approvePairingCode(bodyObject(request).value(u"code"_s).toString())
             ? ok(QJsonObject{{u"success"_s, true}})
-            : error(404, u"CODE_NOT_FOUND"_s, u"Invalid or expired code"_s);
+            : error(404, u"PAIRING_CODE_INVALID"_s, u"Invalid or expired code"_s);
     });
     // A TV asks with its code whether a phone approved it; a phone claims a code the TV shows.
     using Redeem = std::optional<QJsonObject> (CloudAccount::*)(const QString&, const QJsonObject&);
@@ -161,7 +161,7 @@ void LocalCloud::addAuthRoutes()
             [this, device, redeemer = redeem](const Request& request) {
                 const QJsonObject body = bodyObject(request);
                 const auto answer = (m_account.*redeemer)(body.value(u"code"_s).toString(), device(body));
-                return answer ? ok(*answer) : error(404, u"CODE_NOT_FOUND"_s, u"Invalid or expired code"_s);
+                return answer ? ok(*answer) : error(404, u"PAIRING_CODE_INVALID"_s, u"Invalid or expired code"_s);
             },
             false);
     }

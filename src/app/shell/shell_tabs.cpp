@@ -1,14 +1,16 @@
 #include "app/shell/shell_tabs.h"
 
+#include "core/router/routes.h"
+
 #include <QStringList>
 #include <array>
 
 namespace {
 
-bool startsWithAny(const QString& location, std::initializer_list<const char*> prefixes)
+bool startsWithAny(const QString& location, std::initializer_list<QString> prefixes)
 {
-    for (const char* prefix : prefixes) {
-        if (location.startsWith(QLatin1String(prefix))) {
+    for (const QString& prefix : prefixes) {
+        if (location.startsWith(prefix)) {
             return true;
         }
     }
@@ -21,10 +23,11 @@ namespace ShellTabs {
 
 int phoneTabIndexForShell(const QString& location, int branch)
 {
-    if (startsWithAny(location, {"/movies", "/series", "/live-tv/browse"})) {
+    if (startsWithAny(
+            location, {QStringLiteral("/movies"), QStringLiteral("/series"), QStringLiteral("/live-tv/browse")})) {
         return 1;
     }
-    if (startsWithAny(location, {"/favorites/list", "/favorites/history"})) {
+    if (startsWithAny(location, {Routes::favoritesList(), Routes::history()})) {
         return 3;
     }
     switch (branch) {
@@ -45,7 +48,7 @@ int phoneTabIndexForShell(const QString& location, int branch)
 
 int tvTabIndexForShell(const QString& location, int branch)
 {
-    if (location.startsWith(QLatin1String("/favorites/history"))) {
+    if (location.startsWith(Routes::history())) {
         return 6;
     }
     switch (branch) {
@@ -67,19 +70,19 @@ int tvTabIndexForShell(const QString& location, int branch)
 
 int activeWideLinkFor(const QString& location)
 {
-    if (location.startsWith(QLatin1String("/home"))) {
+    if (location.startsWith(Routes::home())) {
         return 0;
     }
-    if (startsWithAny(location, {"/live-tv", "/movies", "/series"})) {
+    if (startsWithAny(location, {Routes::liveTv(), QStringLiteral("/movies"), QStringLiteral("/series")})) {
         return 1;
     }
-    if (location.startsWith(QLatin1String("/search"))) {
+    if (location.startsWith(Routes::search())) {
         return 2;
     }
-    if (location.startsWith(QLatin1String("/favorites"))) {
+    if (location.startsWith(Routes::favorites())) {
         return 3;
     }
-    if (location.startsWith(QLatin1String("/settings"))) {
+    if (location.startsWith(Routes::settings())) {
         return 4;
     }
     return -1;
@@ -87,7 +90,7 @@ int activeWideLinkFor(const QString& location)
 
 bool showsHomeModeToggle(const QString& location)
 {
-    return location.startsWith(QLatin1String("/home"));
+    return location.startsWith(Routes::home());
 }
 
 std::optional<ShellTabAction> phoneTabAction(int item)
@@ -96,11 +99,11 @@ std::optional<ShellTabAction> phoneTabAction(int item)
     case 0:
         return ShellTabAction::switchBranch(0);
     case 1:
-        return ShellTabAction::goTo(QStringLiteral("/live-tv"));
+        return ShellTabAction::goTo(Routes::liveTv());
     case 2:
         return ShellTabAction::switchBranch(5);
     case 3:
-        return ShellTabAction::goTo(QStringLiteral("/favorites"));
+        return ShellTabAction::goTo(Routes::favorites());
     case 4:
         return ShellTabAction::switchBranch(6);
     default:
@@ -112,7 +115,7 @@ std::optional<ShellTabAction> tvTabAction(int tab)
 {
     static constexpr std::array<int, tvTabCount> branches{0, 1, 2, 3, 5, 4, -1, 6};
     if (tab == 6) {
-        return ShellTabAction::goTo(QStringLiteral("/favorites/history"));
+        return ShellTabAction::goTo(Routes::history());
     }
     if (tab < 0 || tab >= tvTabCount) {
         return std::nullopt;
@@ -122,12 +125,13 @@ std::optional<ShellTabAction> tvTabAction(int tab)
 
 std::optional<ShellTabAction> wideLinkAction(int link)
 {
-    static const std::array<const char*, wideLinkCount> targets{
-        "/home", "/live-tv", "/search", "/favorites", "/settings"};
+    using Target = QString (*)();
+    static constexpr std::array<Target, wideLinkCount> targets{
+        &Routes::home, &Routes::liveTv, &Routes::search, &Routes::favorites, &Routes::settings};
     if (link < 0 || link >= wideLinkCount) {
         return std::nullopt;
     }
-    return ShellTabAction::goTo(QString::fromLatin1(targets[std::size_t(link)]));
+    return ShellTabAction::goTo(targets[std::size_t(link)]());
 }
 
 } // namespace ShellTabs

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tavrin
 
 // Shows one stack of router pages. Every page of the stack stays alive (so it
@@ -26,6 +27,12 @@ Item {
             required property bool isTop
             required property url pageFile
             required property int index
+            // Whether the page takes the focus it names once it is laid out: when the
+            // focus was on this stack as it was shown (the viewer went on from a page or
+            // back to it), or, for a page uncovered by Back, nowhere (the page above took
+            // it along). Focus held elsewhere (a tab bar, a dialog) stays, and a window
+            // just made leaves it to the shell.
+            property bool claimsFocus: false
 
             anchors.fill: parent
             visible: isTop
@@ -33,11 +40,24 @@ Item {
             focus: isTop
             // A page uncovered by a pop takes the focus back once the popped page is
             // gone: removing the page that held it leaves the focus on the stack or a
-            // frame around it, where no key does anything. Focus held elsewhere (a tab
-            // bar, a dialog) stays where it is.
+            // frame around it, where no key does anything. In the TV layout a page that
+            // names its first control gives it the focus as it is shown.
             onIsTopChanged: {
                 if (region.isTop)
-                    refocus.restart();
+                    region.shown(region.focusIsNowhere());
+            }
+
+            function shown(focusLost) {
+                region.claimsFocus = focusLost || region.focusIsOnThisStack();
+                refocus.restart();
+            }
+
+            function focusIsOnThisStack() {
+                for (let item = region.Window.activeFocusItem; item; item = item.parent) {
+                    if (item === stackView)
+                        return true;
+                }
+                return false;
             }
 
             // Nothing holds the focus, or the stack or a frame around it does.
@@ -50,6 +70,24 @@ Item {
                         return true;
                 }
                 return false;
+            }
+
+            // An open dialog or sheet holds the focus.
+            function focusIsInADialog() {
+                for (let item = region.Window.activeFocusItem; item; item = item.parent) {
+                    if (item === T.Overlay.overlay)
+                        return true;
+                }
+                return false;
+            }
+
+            function focusFirstControl() {
+                const page = pageLoader.item as RoutePage;
+                const control = page ? page.firstControl : null;
+                if (!region.claimsFocus || !control || !control.visible || !control.enabled || region.focusIsInADialog())
+                    return false;
+                control.forceActiveFocus(Qt.TabFocusReason);
+                return true;
             }
 
             // Escape, the remote's Back and Alt+Left close a page stacked over another in
@@ -67,7 +105,11 @@ Item {
 
                 interval: 0
                 onTriggered: {
-                    if (region.isTop && region.parent && region.parent.visible && region.focusIsNowhere())
+                    if (!region.isTop || !region.parent || !region.parent.visible)
+                        return;
+                    if (TvMode.isTv && region.focusFirstControl())
+                        return;
+                    if (region.focusIsNowhere())
                         pageLoader.forceActiveFocus();
                 }
             }
@@ -77,6 +119,10 @@ Item {
 
                 anchors.fill: parent
                 focus: true
+                onLoaded: {
+                    if (region.isTop && TvMode.isTv)
+                        region.shown(false);
+                }
 
                 Component.onCompleted: {
                     if (region.isShell) {

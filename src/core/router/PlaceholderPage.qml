@@ -6,6 +6,7 @@ RoutePage {
     id: page
 
     objectName: "placeholderPage"
+    firstControl: backButton
 
     Rectangle {
         anchors.fill: parent
@@ -13,6 +14,8 @@ RoutePage {
     }
 
     PageBackButton {
+        id: backButton
+
         x: TavrinLayoutMetrics.current.sectionSpacing
         y: TavrinLayoutMetrics.current.sectionSpacing
     }

@@ -9,4 +9,8 @@ FocusScope {
     property var pathParameters: ({})
     property var query: ({})
     property var arguments
+    // In the TV layout the control that takes the focus whenever the page becomes the
+    // one shown (reached, or uncovered by Back). Without one, or while it is hidden,
+    // the focus goes to the control nearest where it was.
+    property Item firstControl: null
 }

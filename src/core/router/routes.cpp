@@ -9,6 +9,14 @@ QString withId(QString path, const QString& id)
     return path + QLatin1Char('/') + encodeUriComponent(id);
 }
 
+// The same segment with its first (ASCII) letter percent-encoded. The router compares
+// fixed segments as written and hands parameters over decoded, so such a segment
+// still carries the id but is never taken for the fixed page spelled like it.
+QString escapedFirstLetter(const QString& segment)
+{
+    return QLatin1Char('%') + QString::number(segment.front().unicode(), 16).toUpper() + segment.mid(1);
+}
+
 void addQuery(QString* location, QLatin1StringView key, const QString& encodedValue)
 {
     location->append(location->contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?'));
@@ -84,7 +92,11 @@ QString Routes::playlistNew()
 
 QString Routes::playlistEdit(const QString& id)
 {
-    return withId(playlists(), id);
+    const QString location = withId(playlists(), id);
+    if (location != playlistNew()) {
+        return location;
+    }
+    return playlists() + QLatin1Char('/') + escapedFirstLetter(id);
 }
 
 QString Routes::playbackSettings()
@@ -115,4 +127,52 @@ QString Routes::playback(const PlaybackRouteArguments& arguments)
         addQuery(&location, QLatin1StringView("seriesTmdbId"), QString::number(*arguments.seriesTmdbId));
     }
     return location;
+}
+
+QString Routes::liveTvBrowse()
+{
+    return QStringLiteral("/live-tv/browse");
+}
+
+QString Routes::movies()
+{
+    return QStringLiteral("/movies");
+}
+
+QString Routes::series()
+{
+    return QStringLiteral("/series");
+}
+
+QString Routes::liveTv()
+{
+    return QStringLiteral("/live-tv");
+}
+
+QString Routes::history()
+{
+    return QStringLiteral("/favorites/history");
+}
+
+QString Routes::episodePlayback(const QString& episodeId)
+{
+    PlaybackRouteArguments arguments;
+    arguments.contentId = episodeId;
+    arguments.contentType = QStringLiteral("episode");
+    return playback(arguments);
+}
+
+QString Routes::favoritesList()
+{
+    return QStringLiteral("/favorites/list");
+}
+
+QString Routes::search()
+{
+    return QStringLiteral("/search");
+}
+
+QString Routes::favorites()
+{
+    return QStringLiteral("/favorites");
 }

@@ -31,10 +31,23 @@ public:
     Q_INVOKABLE static QString settings();
     Q_INVOKABLE static QString playlists();
     Q_INVOKABLE static QString playlistNew();
+    // A playlist whose id reads "new" stays its own edit page, not the new-playlist one.
     Q_INVOKABLE static QString playlistEdit(const QString& id);
     Q_INVOKABLE static QString playbackSettings();
     // The playback page of a live channel.
     Q_INVOKABLE static QString channelPlayback(const QString& channelId);
+    Q_INVOKABLE static QString liveTvBrowse();
+    Q_INVOKABLE static QString favoritesList();
     // Only the values present go into the query; a start position is always written.
     static QString playback(const PlaybackRouteArguments& arguments);
+    // The catalogue tabs and the history page, which home links to.
+    Q_INVOKABLE static QString movies();
+    Q_INVOKABLE static QString series();
+    Q_INVOKABLE static QString liveTv();
+    Q_INVOKABLE static QString history();
+    // The playback page of an episode, opened directly (no resume question).
+    Q_INVOKABLE static QString episodePlayback(const QString& episodeId);
+    // The shell's other tab targets.
+    Q_INVOKABLE static QString search();
+    Q_INVOKABLE static QString favorites();
 };

@@ -12,7 +12,9 @@
 // A keyed list that grows page by page from a page source: each page is appended after
 // the rows already listed, so a view keeps its delegates, focus and scroll position
 // while more arrive. A row whose key is listed already (the source's list shifted
-// between two pages) is not listed twice. A subclass names the key and its roles.
+// between two pages) is not listed twice, and a page that adds no new row ends the
+// list: a source that repeats itself would otherwise be asked forever. A subclass
+// names the key and its roles.
 template <typename Row> class PagedKeyedListModel : public KeyedListModel<Row, PagingListModel> {
 public:
     struct Page {
@@ -46,8 +48,9 @@ protected:
             this->pageFailed(failure);
             co_return;
         }
+        const int before = this->rowCount();
         this->appendRows(page->rows);
-        this->pageArrived(page->last);
+        this->pageArrived(page->last || this->rowCount() == before);
     }
 
     void forgetRows() override { this->clearRows(); }

@@ -168,6 +168,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(double listTilePaddingH MEMBER m_listTilePaddingH CONSTANT)
     Q_PROPERTY(double listTilePaddingV MEMBER m_listTilePaddingV CONSTANT)
     Q_PROPERTY(QColor listTileSelectedColor MEMBER m_listTileSelectedColor CONSTANT)
+    // Above a tile's action chips when they sit under its content (TV).
+    Q_PROPERTY(double listTileActionsGap MEMBER m_listTileActionsGap CONSTANT)
     // Scrollbars
     Q_PROPERTY(double scrollbarThickness MEMBER m_scrollbarThickness CONSTANT)
     Q_PROPERTY(double scrollbarRadius MEMBER m_scrollbarRadius CONSTANT)
@@ -331,6 +333,7 @@ private:
     double m_listTilePaddingH = 16;
     double m_listTilePaddingV = 12;
     QColor m_listTileSelectedColor = AppPalette::color(AppPalette::surfaceRaised);
+    double m_listTileActionsGap = 8;
     double m_scrollbarThickness = 8;
     double m_scrollbarRadius = 4;
     QColor m_scrollbarThumbColor = AppPalette::color(AppPalette::dim);

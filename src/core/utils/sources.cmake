@@ -1,6 +1,7 @@
 tavrin_sources(
     clock.h clock.cpp
     one_shot_timer.h one_shot_timer.cpp
+    time_limit.h
     detached_task.h
     json_type_error.h
     json_parsing.h json_parsing.cpp

@@ -22,6 +22,8 @@ Item {
     // The first chip takes the focus when the page opens (TV).
     property bool autofocusFirst: false
     readonly property bool tv: TvMode.isTv
+    // The first chip's control (TV), for a page to name as its first control.
+    readonly property Item firstChip: chipRepeater.count > 0 ? (chipRepeater.itemAt(0) as TvActionChip)?.focusControl ?? null : null
 
     // Where the menu entry of model row `row` goes: after the menu entries of the rows before it.
     function menuPlaceOf(row) {
@@ -143,6 +145,8 @@ Item {
         spacing: actions.chipSpacing
 
         Repeater {
+            id: chipRepeater
+
             model: actions.tv ? actions.model : null
 
             delegate: TvActionChip {

@@ -15,6 +15,8 @@ Item {
     property bool autofocus: false
     readonly property bool usable: chip.actionable && !chip.loading
     readonly property bool focused: control.focused
+    // The control that holds the focus, for a page to name as its first control.
+    readonly property alias focusControl: control
     readonly property color foreground: chip.primary || chip.focused ? AppTheme.navy : AppTheme.cream
 
     signal chosen

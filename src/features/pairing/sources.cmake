@@ -1,1 +1,37 @@
-tavrin_sources(data/tv_pairing_service.h)
+tavrin_sources(
+    pairing_logging.h
+    pairing_logging.cpp
+    data/tv_exchange_result.h
+    data/tv_pairing_code.h
+    data/tv_pairing_code.cpp
+    data/tv_pairing_reply_error.h
+    data/tv_pairing_service.h
+    data/tv_pairing_service.cpp
+    presentation/pair_with_phone_controller.h
+    presentation/pair_with_phone_controller.cpp
+    presentation/pairing_code_text.h
+    presentation/pairing_code_text.cpp
+    presentation/pairing_failure_texts.h
+    presentation/pairing_failure_texts.cpp
+)
+tavrin_sources(
+    presentation/qr_code_matrix.h
+    presentation/qr_code_matrix.cpp
+    presentation/qr_code_item.h
+    presentation/qr_code_item.cpp
+    presentation/approve_tv_controller.h
+    presentation/approve_tv_controller.cpp
+    presentation/tv_pairing_controller.h
+    presentation/tv_pairing_controller.cpp
+)
+tavrin_qml(
+    presentation/PairWithPhoneScreen.qml
+    presentation/PairHero.qml
+    presentation/PairPill.qml
+    presentation/PairPanel.qml
+    presentation/PairQrPanel.qml
+    presentation/PairCodePanel.qml
+    presentation/PairManualEntry.qml
+    presentation/ApproveTvScreen.qml
+    presentation/TvPairingScreen.qml
+)

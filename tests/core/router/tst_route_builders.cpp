@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("query separators") << "a&b=c;d";
         QTest::newRow("arabic") << QString::fromUtf8("مسلسل/٢ ج");
         QTest::newRow("dots") << "..";
+        QTest::newRow("a fixed page's name") << "new";
     }
 
     void idsWithAnyCharacter()
@@ -66,6 +67,9 @@ private slots:
         QCOMPARE(Routes::movieDetails("a/b c"), "/movies/a%2Fb%20c");
         QCOMPARE(Routes::seriesDetails("7?x=1"), "/series/7%3Fx%3D1");
         QCOMPARE(Routes::playlistEdit("%2F"), "/settings/playlists/%252F");
+        // Only the id that would read as the new-playlist page is spelled differently.
+        QCOMPARE(Routes::playlistEdit("new"), "/settings/playlists/%6Eew");
+        QCOMPARE(Routes::playlistEdit("news"), "/settings/playlists/news");
         QCOMPARE(Routes::channelPlayback("ch&1"), "/playback?contentId=ch%261&contentType=live");
     }
 
@@ -85,6 +89,10 @@ private slots:
         QTest::newRow("playlists") << Routes::playlists() << "playlists";
         QTest::newRow("new playlist") << Routes::playlistNew() << "playlistNew";
         QTest::newRow("playback settings") << Routes::playbackSettings() << "playbackSettings";
+        QTest::newRow("live tv") << Routes::liveTv() << "liveTv";
+        QTest::newRow("search") << Routes::search() << "search";
+        QTest::newRow("favorites") << Routes::favorites() << "favorites";
+        QTest::newRow("watch history") << Routes::history() << "history";
     }
 
     void routesWithoutArguments()

@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("static beats parameter")
             << "/settings/playlists/new"
             << "playlistNew" << 6 << "" << QStringList{"/settings", "/settings/playlists", "/settings/playlists/new"};
+        QTest::newRow("an escaped id beside a static segment")
+            << "/settings/playlists/%6Eew"
+            << "playlistEdit" << 6 << "id=new"
+            << QStringList{"/settings", "/settings/playlists", "/settings/playlists/%6Eew"};
         QTest::newRow("playlist edit") << "/settings/playlists/p7"
                                        << "playlistEdit" << 6 << "id=p7"
                                        << QStringList{"/settings", "/settings/playlists", "/settings/playlists/p7"};

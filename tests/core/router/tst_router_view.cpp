@@ -18,6 +18,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -26,25 +27,33 @@ using tavrin::test::itemsNamed;
 
 namespace {
 
-QQuickItem* visiblePage(QQuickWindow* window, const QString& routeName)
+// Every page the router made, placeholder or real: the items that carry a route name.
+void collectPages(QQuickItem* item, const QString& routeName, QList<QQuickItem*>& found)
 {
-    for (auto* page : itemsNamed(window, "placeholderPage")) {
-        if (page->property("routeName").toString() == routeName && page->isVisible()) {
-            return page;
-        }
+    if (item->property("routeName").toString() == routeName) {
+        found.append(item);
+        return; // a page may be built from another page that shares its name
     }
-    return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        collectPages(child, routeName, found);
+    }
 }
 
 QList<QQuickItem*> pagesNamed(QQuickWindow* window, const QString& routeName)
 {
     QList<QQuickItem*> found;
-    for (auto* page : itemsNamed(window, "placeholderPage")) {
-        if (page->property("routeName").toString() == routeName) {
-            found.append(page);
+    collectPages(window->contentItem(), routeName, found);
+    return found;
+}
+
+QQuickItem* visiblePage(QQuickWindow* window, const QString& routeName)
+{
+    for (auto* page : pagesNamed(window, routeName)) {
+        if (page->isVisible()) {
+            return page;
         }
     }
-    return found;
+    return nullptr;
 }
 
 } // namespace
@@ -174,6 +183,49 @@ private slots:
         }
         QmlSingletonInstance<AppRouter>::set(&m_graph->root().router());
         tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(false, &layoutStorage));
+    }
+
+    // In the TV layout a page shown, reached or uncovered by Back, hands the focus to
+    // the control it names first, wherever the focus was on it before.
+    void aShownPageFocusesItsFirstControlOnTv()
+    {
+        SecureStorageService layoutStorage{m_graph->store};
+        tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(true, &layoutStorage));
+        AppRouter router(
+            AppRoutes::table(), [] { return AuthStateKind::Unauthenticated; }, [] { return true; });
+        QmlSingletonInstance<AppRouter>::set(&router);
+        const auto restore = qScopeGuard([&] {
+            QmlSingletonInstance<AppRouter>::set(&m_graph->root().router());
+            tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(false, &layoutStorage));
+        });
+        router.go(Routes::login());
+
+        tavrin::test::QmlWindowFixture window;
+        QVERIFY(window.load("import QtQuick\nimport Tavrin\nWindow { width: 1920; height: 1080\n"
+                            " TvShell { anchors.fill: parent; focus: true; router: AppRouter\n"
+                            "  RouterView { anchors.fill: parent; focus: true } } }\n"));
+        const auto focusIn = [&](const QString& name) {
+            for (QQuickItem* item = window.window()->activeFocusItem(); item; item = item->parentItem()) {
+                if (item->objectName() == name && item->isVisible()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+
+        QTRY_VERIFY(focusIn("loginEmail"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
+        window.item("loginPassword")->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(focusIn("loginPassword"));
+
+        router.push(Routes::forgotPassword());
+        QTRY_VERIFY(focusIn("forgotEmail"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
+
+        QTest::keyClick(window.window(), Qt::Key_Escape);
+        QTRY_COMPARE(router.location(), Routes::login());
+        QTRY_VERIFY(focusIn("loginEmail"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
     }
 };
 

@@ -42,6 +42,35 @@ QByteArray artwork(const QString& name, QSize size)
     return bytes;
 }
 
+// A popup (tooltip, menu) that belongs to `owner` and is open.
+QObject* openPopupOf(QObject* owner, const char* type)
+{
+    for (QObject* child : owner->findChildren<QObject*>()) {
+        if (child->inherits(type) && child->property("opened").toBool()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The kit views' menu button at the window's top end: its tooltip as the keyboard
+// focus shows it, then its menu open.
+void showToolTipAndMenu(GalleryWindow& gallery)
+{
+    QQuickItem* opener = gallery.fixture().item("menuOpener");
+    QVERIFY(opener);
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(openPopupOf(opener, "QQuickToolTip"));
+    QVERIFY(!gallery.capture("kit-tooltip").isEmpty());
+
+    QObject* menu = opener->findChild<QObject*>("galleryMenu");
+    QVERIFY(menu);
+    QMetaObject::invokeMethod(menu, "open");
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(!gallery.capture("kit-menu").isEmpty());
+    QMetaObject::invokeMethod(menu, "close");
+}
+
 QByteArray kitPage(const QString& name)
 {
     QFile file(QStringLiteral(KIT_PAGES_DIR "/") + name + QStringLiteral(".qml"));
@@ -103,6 +132,9 @@ private slots:
         const QString path = gallery.capture(QString(page).replace('_', '-'));
         QVERIFY(!path.isEmpty());
         QVERIFY(QFileInfo(path).size() > 0);
+        if (page == QLatin1String("kit_views")) {
+            showToolTipAndMenu(gallery);
+        }
     }
 
     void confirmDialog_data()

@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 #include "support/await.h"
+#include "support/recording_navigator.h"
 
 namespace tavrin::test {
 
@@ -18,6 +19,8 @@ inline const AppLocalizations& en()
 
 struct PagesFixture : AuthFixture {
     AuthCubit cubit{auth};
+    // Where the pages asked to be taken.
+    RecordingNavigator navigator;
 
     // Reaches the signed-in, profile-chosen, server-connected state as a start-up
     // with a stored session does.

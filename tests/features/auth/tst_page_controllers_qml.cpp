@@ -38,6 +38,7 @@ struct OfferedServices : PagesFixture {
         ServiceOffer<ParentalLockService>::set(on ? &lock : nullptr);
         ServiceOffer<ViewerPrompts>::set(on ? &dialogs : nullptr);
         ServiceOffer<ParentalPinPrompt>::set(on ? &pinDialogs : nullptr);
+        ServiceOffer<PageNavigator>::set(on ? &navigator : nullptr);
     }
 };
 

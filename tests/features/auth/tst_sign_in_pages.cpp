@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, emailError);
         QFETCH(QString, passwordError);
         PagesFixture f;
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         fill(page, email, password);
         page.submit();
         QCOMPARE(page.email()->error(), emailError);
@@ -80,7 +80,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/login", FakeResponse::json(signInReply()));
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &LoginController::failed);
         fill(page, "viewer@example.com", "pa ss1 ");
         page.submit();
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, shown);
         PagesFixture f;
         f.cloud.on("POST", "/auth/login", answer);
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &LoginController::failed);
         fill(page, "viewer@example.com", "secret1");
         page.submit();
@@ -130,7 +130,7 @@ private slots:
     {
         PagesFixture f;
         f.store.failWith("The name org.freedesktop.secrets was not provided by any .service files");
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &LoginController::failed);
         fill(page, "viewer@example.com", "secret1");
         page.submit();
@@ -164,7 +164,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.hold("POST", "/auth/login");
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         fill(page, "viewer@example.com", "secret1");
         page.submit();
         page.submit();
@@ -181,7 +181,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("tavrin.*=true"));
         CapturedLog log;
         f.cloud.on("POST", "/auth/login", FakeResponse::drop());
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &LoginController::failed);
         fill(page, "viewer@example.com", "hunter2-secret");
         page.submit();
@@ -195,8 +195,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/exchange-impersonation", FakeResponse::json(signInReply()));
-        LoginController page(f.cubit);
-        QSignalSpy goes(&page, &LoginController::goRequested);
+        LoginController page(f.cubit, f.navigator);
         page.consumeImpersonation("  code-1  ");
         QVERIFY(page.exchanging());
         page.consumeImpersonation("code-1");
@@ -204,13 +203,13 @@ private slots:
         QVERIFY(!page.exchanging());
         QCOMPARE(f.cloud.count("POST", "/auth/exchange-impersonation"), 1);
         QCOMPARE(f.cloud.requests().first().json().object().value("code"), QJsonValue("code-1"));
-        QCOMPARE(goes.count(), 0);
+        QVERIFY(f.navigator.requests.isEmpty());
     }
 
     void aBlankImpersonationCodeDoesNothing()
     {
         PagesFixture f;
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         await(page.consumeImpersonationCode("   "));
         QVERIFY(!page.exchanging());
         QVERIFY(f.cloud.requests().isEmpty());
@@ -220,14 +219,12 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/exchange-impersonation", FakeResponse::empty(204));
-        LoginController page(f.cubit);
+        LoginController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &LoginController::failed);
-        QSignalSpy goes(&page, &LoginController::goRequested);
         await(page.consumeImpersonationCode("code-1"));
         QCOMPARE(failures.count(), 1);
         QCOMPARE(failures.first().first().toString(), en().authErrorImpersonationFailed());
-        QCOMPARE(goes.count(), 1);
-        QCOMPARE(goes.first().first().toString(), "/login");
+        QCOMPARE(f.navigator.requests, QStringList{"go /login"});
         QVERIFY(!page.exchanging());
     }
 
@@ -235,7 +232,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.hold("POST", "/auth/exchange-impersonation");
-        auto* page = new LoginController(f.cubit);
+        auto* page = new LoginController(f.cubit, f.navigator);
         page->consumeImpersonation("code-1");
         QVERIFY(waitUntil([&] { return f.cloud.heldCount() == 1; }));
         delete page;
@@ -248,7 +245,7 @@ private slots:
     void registrationChecksItsFormBeforeSending()
     {
         PagesFixture f;
-        RegisterController page(f.cubit);
+        RegisterController page(f.cubit, f.navigator);
         page.email()->setText("viewer@example.com");
         page.password()->setText("seven77");
         page.confirmation()->setText("seven77 ");
@@ -263,7 +260,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/register", FakeResponse::json(errorBody(""), 409));
-        RegisterController page(f.cubit);
+        RegisterController page(f.cubit, f.navigator);
         QSignalSpy failures(&page, &RegisterController::failed);
         page.email()->setText("viewer@example.com");
         page.password()->setText("password8");
@@ -286,8 +283,8 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/register", FakeResponse::json(errorBody(""), 409));
-        LoginController below(f.cubit);
-        RegisterController above(f.cubit);
+        LoginController below(f.cubit, f.navigator);
+        RegisterController above(f.cubit, f.navigator);
         QSignalSpy belowFailures(&below, &LoginController::failed);
         QSignalSpy aboveFailures(&above, &RegisterController::failed);
         above.email()->setText("viewer@example.com");
@@ -312,7 +309,7 @@ private slots:
         QFETCH(FakeResponse, answer);
         PagesFixture f;
         f.cloud.on("POST", "/auth/forgot-password", answer);
-        ForgotPasswordController page(f.cubit, f.auth);
+        ForgotPasswordController page(f.cubit, f.auth, f.navigator);
         page.email()->setText("Viewer@Example.com");
         page.submit();
         QVERIFY(page.loading());
@@ -328,7 +325,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/forgot-password", FakeResponse::json(errorBody("Slow down"), 429));
-        ForgotPasswordController page(f.cubit, f.auth);
+        ForgotPasswordController page(f.cubit, f.auth, f.navigator);
         QSignalSpy failures(&page, &ForgotPasswordController::failed);
         page.email()->setText("viewer@example.com");
         page.submit();
@@ -345,7 +342,7 @@ private slots:
         PagesFixture f;
         f.resumeSession();
         f.cloud.on("POST", "/auth/forgot-password", FakeResponse::empty(204));
-        ForgotPasswordController page(f.cubit, f.auth);
+        ForgotPasswordController page(f.cubit, f.auth, f.navigator);
         page.email()->setText("viewer@example.com");
         page.submit();
         QVERIFY(waitUntil([&] { return page.emailSent(); }));
@@ -360,7 +357,7 @@ private slots:
         PagesFixture f;
         f.resumeSession();
         f.cloud.on("POST", "/auth/forgot-password", FakeResponse::drop());
-        ForgotPasswordController page(f.cubit, f.auth);
+        ForgotPasswordController page(f.cubit, f.auth, f.navigator);
         QSignalSpy failures(&page, &ForgotPasswordController::failed);
         page.email()->setText("viewer@example.com");
         page.submit();
@@ -377,15 +374,13 @@ private slots:
         PagesFixture f;
         f.resumeSession();
         f.cloud.on("POST", "/auth/reset-password", FakeResponse::json(QJsonObject{}));
-        ResetPasswordController page(f.cubit);
-        QSignalSpy goes(&page, &ResetPasswordController::goRequested);
+        ResetPasswordController page(f.cubit, f.navigator);
         page.setToken("reset-token");
         page.newPassword()->setText("Abcdefg1");
         page.confirmation()->setText("Abcdefg1");
         page.submit();
         QVERIFY(page.loading());
-        QVERIFY(goes.wait());
-        QCOMPARE(goes.first().first().toString(), "/login");
+        QTRY_COMPARE(f.navigator.requests, QStringList{"go /login"});
         QCOMPARE(f.cloud.requests().first().json().object(),
             QJsonObject({{"token", "reset-token"}, {"newPassword", "Abcdefg1"}}));
         QVERIFY(f.storedSessionKeys().isEmpty());
@@ -395,7 +390,7 @@ private slots:
     {
         PagesFixture f;
         f.cloud.on("POST", "/auth/reset-password", FakeResponse::json(errorBody("Whatever", "TOKEN_USED"), 400));
-        ResetPasswordController page(f.cubit);
+        ResetPasswordController page(f.cubit, f.navigator);
         page.newPassword()->setText("Abcdefg1");
         page.confirmation()->setText("Abcdefg1");
         page.submit();
@@ -417,7 +412,7 @@ private slots:
     void resetChecksThePasswordRules()
     {
         PagesFixture f;
-        ResetPasswordController page(f.cubit);
+        ResetPasswordController page(f.cubit, f.navigator);
         page.newPassword()->setText("abcdefg1");
         page.confirmation()->setText("abcdefg1");
         page.submit();

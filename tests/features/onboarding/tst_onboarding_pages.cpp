@@ -54,31 +54,28 @@ private slots:
     void skippingMarksTheAccountConnectedAndGoesHome()
     {
         OnboardingFixture f;
-        OnboardingController page(f.cubit);
-        QSignalSpy goes(&page, &OnboardingController::goRequested);
+        OnboardingController page(f.cubit, f.navigator);
         await(page.skipSetup());
         QVERIFY(f.connected());
-        QCOMPARE(goes.count(), 1);
-        QCOMPARE(goes.first().first().toString(), "/home");
+        QCOMPARE(f.navigator.requests, QStringList{"go /home"});
         QVERIFY(f.cloud.requests().isEmpty());
     }
 
     void aServerCodeIsRequiredButSentNowhere()
     {
         OnboardingFixture f;
-        ServerCodeEntryController page(f.cubit);
-        QSignalSpy goes(&page, &ServerCodeEntryController::goRequested);
+        ServerCodeEntryController page(f.cubit, f.navigator);
         page.code()->setText("   ");
         await(page.submitCode());
         QCOMPARE(page.code()->error(), en().pleaseEnterCode());
         QVERIFY(f.cubit.state().is<AuthenticatedNoServer>());
-        QCOMPARE(goes.count(), 0);
+        QVERIFY(f.navigator.requests.isEmpty());
 
         page.code()->setText("AB-123");
         await(page.submitCode());
         QCOMPARE(page.code()->error(), QString());
         QVERIFY(f.connected());
-        QCOMPARE(goes.count(), 1);
+        QCOMPARE(f.navigator.requests, QStringList{"go /home"});
         QVERIFY(f.cloud.requests().isEmpty());
         QVERIFY(!f.store.keys().join(' ').contains("AB-123"));
     }
@@ -130,7 +127,7 @@ private slots:
     void theNameStartsAsTheDefaultOnce()
     {
         OnboardingFixture f;
-        ServerUrlEntryController page(f.cubit, f.playlistsCubit);
+        ServerUrlEntryController page(f.cubit, f.playlistsCubit, f.navigator);
         page.componentComplete();
         QCOMPARE(page.name()->text(), en().firstPlaylistNameDefault());
         page.name()->setText("Mine");
@@ -156,8 +153,7 @@ private slots:
         QFETCH(bool, m3u);
         QFETCH(QJsonObject, sent);
         OnboardingFixture f;
-        ServerUrlEntryController page(f.cubit, f.playlistsCubit);
-        QSignalSpy goes(&page, &ServerUrlEntryController::goRequested);
+        ServerUrlEntryController page(f.cubit, f.playlistsCubit, f.navigator);
         page.name()->setText(" Home ");
         page.url()->setText(" http://panel.example:8080 ");
         page.username()->setText("  ");
@@ -165,8 +161,7 @@ private slots:
         page.setM3uSelected(m3u);
         page.submit();
         QVERIFY(page.submitting());
-        QVERIFY(goes.wait());
-        QCOMPARE(goes.first().first().toString(), "/home");
+        QTRY_COMPARE(f.navigator.requests, QStringList{"go /home"});
         QCOMPARE(f.cloud.requestsTo("POST", "/playlists").first().json().object(), sent);
         QVERIFY(f.connected());
         QCOMPARE(f.playlistsCloud.playlists.size(), 1);
@@ -177,9 +172,8 @@ private slots:
     {
         OnboardingFixture f;
         f.cloud.on("POST", "/playlists", FakeResponse::json(QJsonObject{{"message", "Request failed"}}, 400));
-        ServerUrlEntryController page(f.cubit, f.playlistsCubit);
+        ServerUrlEntryController page(f.cubit, f.playlistsCubit, f.navigator);
         QSignalSpy failures(&page, &ServerUrlEntryController::failed);
-        QSignalSpy goes(&page, &ServerUrlEntryController::goRequested);
         page.name()->setText("Home");
         page.url()->setText("http://panel.example");
         await(page.createPlaylist());
@@ -187,7 +181,7 @@ private slots:
         QCOMPARE(failures.first().first().toString(), en().resolveAnyUserMessage("Request failed"));
         QVERIFY(!page.submitting());
         QCOMPARE(page.url()->text(), "http://panel.example");
-        QCOMPARE(goes.count(), 0);
+        QVERIFY(f.navigator.requests.isEmpty());
         QVERIFY(f.cubit.state().is<AuthenticatedNoServer>());
     }
 
@@ -195,7 +189,7 @@ private slots:
     {
         OnboardingFixture f;
         f.cloud.hold("POST", "/playlists");
-        auto* page = new ServerUrlEntryController(f.cubit, f.playlistsCubit);
+        auto* page = new ServerUrlEntryController(f.cubit, f.playlistsCubit, f.navigator);
         page->name()->setText("Home");
         page->url()->setText("http://panel.example");
         page->submit();

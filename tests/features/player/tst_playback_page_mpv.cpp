@@ -53,7 +53,12 @@ private slots:
         f.addMovie("m1", "Clip", source);
 
         QVERIFY(f.open(QStringLiteral("/playback?contentId=m1&contentType=movie&startPosition=0")));
-        QTRY_VERIFY_WITH_TIMEOUT(f.shows("playerControls"), 30'000);
+        // The controls show as the page opens and hide 3 s later; a start slower than
+        // that (a loaded machine) ends with them hidden, so the pointer wakes them.
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller() && f.controller()->showsVideo(), 30'000);
+        QTest::mouseMove(f.window(), QPoint(400, 300));
+        QTest::mouseMove(f.window(), QPoint(420, 320));
+        QTRY_VERIFY_WITH_TIMEOUT(f.shows("playerControls"), 10'000);
         QQuickItem* video = f.item("playbackVideo");
         QTRY_VERIFY_WITH_TIMEOUT(showsThePicture(f.window(), video), 10'000);
         // The item takes the picture's shape (4:3 letterboxed in a wide window).

@@ -5,6 +5,7 @@
 #include "core/router/route_table.h"
 #include "features/player/domain/resume_playback.h"
 #include "support/await.h"
+#include "support/recording_navigator.h"
 
 #include <QTest>
 
@@ -12,14 +13,13 @@ using namespace tavrin::test;
 
 namespace {
 
-// The page that asks: answers the question as told and records where it went.
+// The page that asks: answers the question as told.
 class ScriptedHost final : public ResumeChoiceHost {
 public:
     std::optional<int> answer;
     bool mounted = true;
     bool unmountWhileAsking = false;
     QList<int> asked;
-    QStringList pushed;
 
     QCoro::Task<std::optional<int>> showResumePlaybackDialog(int resumeSeconds) override
     {
@@ -30,7 +30,6 @@ public:
         co_return answer;
     }
     bool isMounted() const override { return mounted; }
-    void push(const QString& location) override { pushed.append(location); }
 };
 
 ResumeRequest movieAt(int seconds, std::optional<int> duration = std::nullopt)
@@ -140,9 +139,9 @@ private slots:
         QTest::addColumn<std::optional<int>>("answer");
         QTest::addColumn<QStringList>("pushed");
         QTest::newRow("continue") << std::optional(600)
-                                  << QStringList{"/playback?contentId=m1&contentType=movie&startPosition=600"};
+                                  << QStringList{"push /playback?contentId=m1&contentType=movie&startPosition=600"};
         QTest::newRow("start over") << std::optional(0)
-                                    << QStringList{"/playback?contentId=m1&contentType=movie&startPosition=0"};
+                                    << QStringList{"push /playback?contentId=m1&contentType=movie&startPosition=0"};
         QTest::newRow("cancel") << std::optional<int>() << QStringList{};
     }
 
@@ -151,28 +150,31 @@ private slots:
         QFETCH(std::optional<int>, answer);
         QFETCH(QStringList, pushed);
         ScriptedHost host;
+        RecordingNavigator navigator;
         host.answer = answer;
-        await(openPlaybackWithResumeChoice(movieAt(600, 5400), host));
+        await(openPlaybackWithResumeChoice(movieAt(600, 5400), host, navigator));
         QCOMPARE(host.asked, QList<int>{600});
-        QCOMPARE(host.pushed, pushed);
+        QCOMPARE(navigator.requests, pushed);
     }
 
     void opensWithoutAskingWhenTheRuleSaysSo()
     {
         ScriptedHost host;
-        await(openPlaybackWithResumeChoice(movieAt(-5), host));
+        RecordingNavigator navigator;
+        await(openPlaybackWithResumeChoice(movieAt(-5), host, navigator));
         QVERIFY(host.asked.isEmpty());
-        QCOMPARE(host.pushed, QStringList{"/playback?contentId=m1&contentType=movie&startPosition=0"});
+        QCOMPARE(navigator.requests, QStringList{"push /playback?contentId=m1&contentType=movie&startPosition=0"});
     }
 
     void aPageClosedDuringTheQuestionOpensNothing()
     {
         ScriptedHost host;
+        RecordingNavigator navigator;
         host.answer = 600;
         host.unmountWhileAsking = true;
-        await(openPlaybackWithResumeChoice(movieAt(600), host));
+        await(openPlaybackWithResumeChoice(movieAt(600), host, navigator));
         QCOMPARE(host.asked.size(), 1);
-        QVERIFY(host.pushed.isEmpty());
+        QVERIFY(navigator.requests.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/shell/app_routes.h"
 #include "core/router/app_router.h"
 #include "core/state/qml_singleton_instance.h"
+#include "core/state/service_offer.h"
 #include "support/gallery_window.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ private slots:
     void init()
     {
         QmlSingletonInstance<AppRouter>::set(&m_router);
+        ServiceOffer<PageNavigator>::set(&m_router);
         m_router.go(kCaller);
         m_gallery = std::make_unique<GalleryWindow>();
         QVERIFY(m_gallery->load(GalleryTier::Wide, "en",
@@ -53,7 +55,11 @@ private slots:
             "    ResumePlaybackDialog { objectName: \"resumeHost\" } }"));
     }
 
-    void cleanup() { m_gallery.reset(); }
+    void cleanup()
+    {
+        m_gallery.reset();
+        ServiceOffer<PageNavigator>::set(nullptr);
+    }
 
     void opensAtOnceWhenThereIsNothingToAsk_data()
     {

@@ -5,6 +5,7 @@
 #include "core/router/app_router.h"
 #include "core/services/user_settings_repository.h"
 #include "core/state/qml_singleton_instance.h"
+#include "core/state/service_offer.h"
 #include "features/home/presentation/home_experience_cubit.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
 #include "features/playlists/presentation/playlist_page_services.h"
@@ -90,7 +91,7 @@ struct PlaylistPagesFixture : PlaylistsClientFixture {
         services.playlists = &cubit;
         services.storage = &storage;
         services.prompts = &prompts;
-        services.router = &router;
+        services.navigator = &router;
         services.syncService = &sync;
         services.contentRepository = &content;
         services.catalogNotifier = &catalogNotifier;
@@ -123,5 +124,7 @@ struct ShellHolders {
         QmlSingletonInstance<AppRouter>::set(&pages.router);
         QmlSingletonInstance<PlaylistsCubit>::set(&pages.cubit);
         QmlSingletonInstance<HomeExperienceCubit>::set(&homeExperience);
+        ServiceOffer<PageNavigator>::set(&pages.router);
     }
+    ~ShellHolders() { ServiceOffer<PageNavigator>::set(nullptr); }
 };

@@ -20,6 +20,7 @@
 
 #include <QImage>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,6 +279,7 @@ private slots:
         const QJsonObject tvBody{
             {u"installationId"_s, u"tv-1"_s}, {u"platform"_s, u"macos"_s}, {u"deviceName"_s, u"TV"_s}};
         const QString code = await(f.client.post(u"/pairing/tv-code"_s)).object().value(u"code"_s).toString();
+        QVERIFY(QRegularExpression(u"^[0-9]{6}$"_s).match(code).hasMatch());
         QJsonObject exchange = tvBody;
         exchange.insert(u"code"_s, code);
         QCOMPARE(await(f.client.post(u"/pairing/tv-exchange"_s, exchange)).object().value(u"status"_s),

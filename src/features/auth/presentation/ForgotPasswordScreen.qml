@@ -9,12 +9,12 @@ RoutePage {
     id: page
 
     objectName: "forgotPasswordScreen"
+    firstControl: email
 
     ForgotPasswordController {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
         onEmailSentChanged: {
             if (controller.emailSent)
                 backToSignIn.forceActiveFocus();

@@ -12,12 +12,12 @@ RoutePage {
     readonly property bool wide: page.width >= 600
 
     objectName: "loginScreen"
+    firstControl: email
 
     LoginController {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     Component.onCompleted: email.forceActiveFocus()

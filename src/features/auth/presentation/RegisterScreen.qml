@@ -11,12 +11,12 @@ RoutePage {
     readonly property bool wide: page.width >= 600
 
     objectName: "registerScreen"
+    firstControl: email
 
     RegisterController {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     Component.onCompleted: email.forceActiveFocus()

@@ -15,7 +15,6 @@ RoutePage {
 
         token: page.arguments ? page.arguments.token : ""
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     Component.onCompleted: newPassword.forceActiveFocus()

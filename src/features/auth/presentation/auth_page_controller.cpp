@@ -3,9 +3,10 @@
 #include "core/l10n/app_localizations.h"
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
-AuthPageController::AuthPageController(AuthCubit& cubit, QObject* parent)
+AuthPageController::AuthPageController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent)
     : QObject(parent)
     , m_cubit(cubit)
+    , m_navigator(navigator)
     , m_authBusy(cubit.state().is<AuthLoading>())
 {
     connect(&m_cubit, &AuthCubit::stateChanged, this, [this] {

@@ -6,11 +6,12 @@
 
 class AuthCubit;
 class AuthState;
+class PageNavigator;
 
 // What the controllers of the signed-out pages share: the app-wide account holder,
 // whether an account operation is running (the pages' main buttons are disabled and
-// show a spinner meanwhile), and the two ways a controller reaches its page: a
-// failure text for the snack bar, and a location to go to.
+// show a spinner meanwhile), the failure text a controller hands its page for the
+// snack bar, and the navigator it asks to be taken elsewhere.
 class AuthPageController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -23,13 +24,12 @@ signals:
     void authBusyChanged();
     // A failure, already in the page's language, for the snack bar.
     void failed(const QString& message);
-    // The page asks the router to replace the current location.
-    void goRequested(const QString& location);
 
 protected:
-    AuthPageController(AuthCubit& cubit, QObject* parent);
+    AuthPageController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent);
 
     AuthCubit& cubit() const { return m_cubit; }
+    PageNavigator& navigator() const { return m_navigator; }
     // An account error's text in the page's language.
     QString resolveAuthError(const QString& message) const;
     // The page starts an account operation: the next outcome the holder publishes is
@@ -42,6 +42,7 @@ protected:
 
 private:
     AuthCubit& m_cubit;
+    PageNavigator& m_navigator;
     bool m_authBusy = false;
     bool m_expectingAnswer = false;
 };

@@ -1,6 +1,7 @@
 #include "features/auth/presentation/forgot_password_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -10,11 +11,13 @@
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
 ForgotPasswordController::ForgotPasswordController(QObject* parent)
-    : ForgotPasswordController(ServiceOffer<AuthCubit>::get(), ServiceOffer<AuthRepository>::get(), parent)
+    : ForgotPasswordController(
+        ServiceOffer<AuthCubit>::get(), ServiceOffer<AuthRepository>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-ForgotPasswordController::ForgotPasswordController(AuthCubit& cubit, AuthRepository& repository, QObject* parent)
-    : AuthPageController(cubit, parent)
+ForgotPasswordController::ForgotPasswordController(
+    AuthCubit& cubit, AuthRepository& repository, PageNavigator& navigator, QObject* parent)
+    : AuthPageController(cubit, navigator, parent)
     , m_repository(repository)
     , m_email(new FormField(this))
 { }

@@ -28,7 +28,8 @@ class ForgotPasswordController : public AuthPageController {
 
 public:
     explicit ForgotPasswordController(QObject* parent = nullptr);
-    ForgotPasswordController(AuthCubit& cubit, AuthRepository& repository, QObject* parent = nullptr);
+    ForgotPasswordController(
+        AuthCubit& cubit, AuthRepository& repository, PageNavigator& navigator, QObject* parent = nullptr);
 
     FormField* email() const { return m_email; }
     bool loading() const { return m_loading; }

@@ -1,6 +1,7 @@
 #include "features/auth/presentation/login_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
@@ -10,11 +11,11 @@
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
 LoginController::LoginController(QObject* parent)
-    : LoginController(ServiceOffer<AuthCubit>::get(), parent)
+    : LoginController(ServiceOffer<AuthCubit>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-LoginController::LoginController(AuthCubit& cubit, QObject* parent)
-    : AuthPageController(cubit, parent)
+LoginController::LoginController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent)
+    : AuthPageController(cubit, navigator, parent)
     , m_email(new FormField(this))
     , m_password(new FormField(this))
 { }
@@ -61,7 +62,7 @@ QCoro::Task<> LoginController::consumeImpersonationCode(QString code)
     setExchanging(false);
     if (cubit().state().is<AuthError>()) {
         // The same page without the code, so a reload never tries it again.
-        emit goRequested(Routes::login());
+        navigator().go(Routes::login());
     }
 }
 

@@ -21,7 +21,7 @@ class LoginController : public AuthPageController {
 
 public:
     explicit LoginController(QObject* parent = nullptr);
-    explicit LoginController(AuthCubit& cubit, QObject* parent = nullptr);
+    LoginController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent = nullptr);
 
     FormField* email() const { return m_email; }
     FormField* password() const { return m_password; }

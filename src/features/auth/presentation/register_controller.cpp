@@ -1,6 +1,7 @@
 #include "features/auth/presentation/register_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
@@ -9,11 +10,11 @@
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
 RegisterController::RegisterController(QObject* parent)
-    : RegisterController(ServiceOffer<AuthCubit>::get(), parent)
+    : RegisterController(ServiceOffer<AuthCubit>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-RegisterController::RegisterController(AuthCubit& cubit, QObject* parent)
-    : AuthPageController(cubit, parent)
+RegisterController::RegisterController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent)
+    : AuthPageController(cubit, navigator, parent)
     , m_email(new FormField(this))
     , m_password(new FormField(this))
     , m_confirmation(new FormField(this))

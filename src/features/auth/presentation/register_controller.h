@@ -18,7 +18,7 @@ class RegisterController : public AuthPageController {
 
 public:
     explicit RegisterController(QObject* parent = nullptr);
-    explicit RegisterController(AuthCubit& cubit, QObject* parent = nullptr);
+    RegisterController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent = nullptr);
 
     FormField* email() const { return m_email; }
     FormField* password() const { return m_password; }

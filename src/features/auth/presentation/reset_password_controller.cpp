@@ -1,6 +1,7 @@
 #include "features/auth/presentation/reset_password_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
@@ -10,11 +11,11 @@
 #include "features/auth/presentation/cubit/auth_cubit.h"
 
 ResetPasswordController::ResetPasswordController(QObject* parent)
-    : ResetPasswordController(ServiceOffer<AuthCubit>::get(), parent)
+    : ResetPasswordController(ServiceOffer<AuthCubit>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-ResetPasswordController::ResetPasswordController(AuthCubit& cubit, QObject* parent)
-    : AuthPageController(cubit, parent)
+ResetPasswordController::ResetPasswordController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent)
+    : AuthPageController(cubit, navigator, parent)
     , m_newPassword(new FormField(this))
     , m_confirmation(new FormField(this))
 { }
@@ -50,7 +51,7 @@ void ResetPasswordController::submit()
 void ResetPasswordController::onAuthState(const AuthState& state)
 {
     if (state.is<PasswordResetSuccess>()) {
-        emit goRequested(Routes::login());
+        navigator().go(Routes::login());
     } else if (const auto* error = state.as<AuthError>()) {
         m_loading = false;
         m_bannerMessage = resolveAuthError(error->message);

@@ -22,7 +22,7 @@ class ResetPasswordController : public AuthPageController {
 
 public:
     explicit ResetPasswordController(QObject* parent = nullptr);
-    explicit ResetPasswordController(AuthCubit& cubit, QObject* parent = nullptr);
+    ResetPasswordController(AuthCubit& cubit, PageNavigator& navigator, QObject* parent = nullptr);
 
     const QString& token() const { return m_token; }
     void setToken(const QString& token);

@@ -12,7 +12,6 @@ RoutePage {
     OnboardingController {
         id: controller
 
-        onGoRequested: location => AppRouter.go(location)
     }
 
     AccountActions {

@@ -15,7 +15,6 @@ RoutePage {
     ServerCodeEntryController {
         id: controller
 
-        onGoRequested: location => AppRouter.go(location)
     }
 
     AccountActions {

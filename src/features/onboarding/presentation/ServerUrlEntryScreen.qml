@@ -15,7 +15,6 @@ RoutePage {
         id: controller
 
         onFailed: message => Notices.show(message, NoticeTone.Failure)
-        onGoRequested: location => AppRouter.go(location)
     }
 
     AccountActions {

@@ -1,5 +1,6 @@
 #include "features/onboarding/presentation/onboarding_controller.h"
 
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "core/state/service_offer.h"
 #include "core/state/session_steps.h"
@@ -7,12 +8,13 @@
 #include "features/onboarding/onboarding_logging.h"
 
 OnboardingController::OnboardingController(QObject* parent)
-    : OnboardingController(ServiceOffer<SessionSteps>::get(), parent)
+    : OnboardingController(ServiceOffer<SessionSteps>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-OnboardingController::OnboardingController(SessionSteps& session, QObject* parent)
+OnboardingController::OnboardingController(SessionSteps& session, PageNavigator& navigator, QObject* parent)
     : QObject(parent)
     , m_session(session)
+    , m_navigator(navigator)
 { }
 
 void OnboardingController::skip()
@@ -31,6 +33,6 @@ QCoro::Task<> OnboardingController::finishSetup(AwaitGuard::Ticket request)
 {
     co_await m_session.setServerConnectedAsync();
     if (request.live()) {
-        emit goRequested(Routes::home());
+        m_navigator.go(Routes::home());
     }
 }

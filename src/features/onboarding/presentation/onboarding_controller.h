@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class PageNavigator;
 class SessionSteps;
 
 // The connection-mode page's logic, and what the other onboarding pages share with
@@ -16,15 +17,11 @@ class OnboardingController : public QObject {
 
 public:
     explicit OnboardingController(QObject* parent = nullptr);
-    explicit OnboardingController(SessionSteps& session, QObject* parent = nullptr);
+    OnboardingController(SessionSteps& session, PageNavigator& navigator, QObject* parent = nullptr);
 
     // "Skip for now".
     Q_INVOKABLE void skip();
     QCoro::Task<> skipSetup();
-
-signals:
-    // The page asks the router to replace the current location.
-    void goRequested(const QString& location);
 
 protected:
     // Marks the account as connected, then goes home unless the page has gone or a
@@ -36,4 +33,5 @@ protected:
 
 private:
     SessionSteps& m_session;
+    PageNavigator& m_navigator;
 };

@@ -1,6 +1,7 @@
 #include "features/onboarding/presentation/server_code_entry_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
@@ -9,11 +10,11 @@
 #include "features/onboarding/onboarding_logging.h"
 
 ServerCodeEntryController::ServerCodeEntryController(QObject* parent)
-    : ServerCodeEntryController(ServiceOffer<SessionSteps>::get(), parent)
+    : ServerCodeEntryController(ServiceOffer<SessionSteps>::get(), ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-ServerCodeEntryController::ServerCodeEntryController(SessionSteps& session, QObject* parent)
-    : OnboardingController(session, parent)
+ServerCodeEntryController::ServerCodeEntryController(SessionSteps& session, PageNavigator& navigator, QObject* parent)
+    : OnboardingController(session, navigator, parent)
     , m_code(new FormField(this))
 { }
 

@@ -15,7 +15,7 @@ class ServerCodeEntryController : public OnboardingController {
 
 public:
     explicit ServerCodeEntryController(QObject* parent = nullptr);
-    explicit ServerCodeEntryController(SessionSteps& session, QObject* parent = nullptr);
+    ServerCodeEntryController(SessionSteps& session, PageNavigator& navigator, QObject* parent = nullptr);
 
     FormField* code() const { return m_code; }
 

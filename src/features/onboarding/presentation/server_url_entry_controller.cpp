@@ -1,6 +1,7 @@
 #include "features/onboarding/presentation/server_url_entry_controller.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/state/session_steps.h"
 #include "core/utils/detached_task.h"
@@ -24,11 +25,13 @@ std::optional<QString> credential(bool xtream, const QString& text)
 } // namespace
 
 ServerUrlEntryController::ServerUrlEntryController(QObject* parent)
-    : ServerUrlEntryController(ServiceOffer<SessionSteps>::get(), ServiceOffer<PlaylistCreation>::get(), parent)
+    : ServerUrlEntryController(ServiceOffer<SessionSteps>::get(), ServiceOffer<PlaylistCreation>::get(),
+        ServiceOffer<PageNavigator>::get(), parent)
 { }
 
-ServerUrlEntryController::ServerUrlEntryController(SessionSteps& session, PlaylistCreation& playlists, QObject* parent)
-    : OnboardingController(session, parent)
+ServerUrlEntryController::ServerUrlEntryController(
+    SessionSteps& session, PlaylistCreation& playlists, PageNavigator& navigator, QObject* parent)
+    : OnboardingController(session, navigator, parent)
     , m_playlists(playlists)
     , m_name(new FormField(this))
     , m_url(new FormField(this))

@@ -26,7 +26,8 @@ class ServerUrlEntryController : public OnboardingController, public QQmlParserS
 
 public:
     explicit ServerUrlEntryController(QObject* parent = nullptr);
-    ServerUrlEntryController(SessionSteps& session, PlaylistCreation& playlists, QObject* parent = nullptr);
+    ServerUrlEntryController(
+        SessionSteps& session, PlaylistCreation& playlists, PageNavigator& navigator, QObject* parent = nullptr);
 
     FormField* name() const { return m_name; }
     FormField* url() const { return m_url; }

@@ -18,9 +18,10 @@ QCoro::Task<std::optional<EpisodeSkipSegments>> SkipSegmentsService::fetch(
     }
     ApiClient* const client = m_client;
     try {
-        const ApiResponse response = co_await client->get(u"/tmdb/skip-segments"_s,
-            ApiQuery{{u"seriesTmdbId"_s, QString::number(seriesTmdbId)}, {u"season"_s, QString::number(season)},
-                {u"episode"_s, QString::number(episode)}});
+        // Built apart: GCC 12 mishandles braced temporaries inside co_await.
+        const ApiQuery query{{u"seriesTmdbId"_s, QString::number(seriesTmdbId)}, {u"season"_s, QString::number(season)},
+            {u"episode"_s, QString::number(episode)}};
+        const ApiResponse response = co_await client->get(u"/tmdb/skip-segments"_s, query);
         const std::optional<QJsonObject> data = CloudAnswer::dataObject(response);
         if (!data) {
             co_return std::nullopt;

@@ -1,5 +1,6 @@
 #include "features/player/domain/resume_playback.h"
 
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "features/player/domain/playback_time.h"
 
@@ -40,7 +41,7 @@ QString formatLeftOff(int seconds)
         std::clamp(seconds, 0, kLongestLeftOffSeconds), PlaybackTime::ShortMinutes::AsNeeded);
 }
 
-QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host)
+QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host, PageNavigator& navigator)
 {
     const ResumeDecision decision
         = resumeDecisionFor(request.resumeSeconds, request.durationSeconds, request.isFullyWatched);
@@ -53,7 +54,7 @@ QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHo
         startPosition = *answer;
     }
     if (host.isMounted()) {
-        host.push(playbackRoute(
+        navigator.push(playbackRoute(
             request.contentId, request.contentType, request.seriesId, request.seriesTmdbId, startPosition));
     }
 }

@@ -37,20 +37,21 @@ QString playbackRoute(const QString& contentId, const QString& contentType, cons
 // The saved position as the question shows it: "m:ss" below an hour, else "h:mm:ss"; at most 24 hours.
 QString formatLeftOff(int seconds);
 
-// What opening playback needs from the page that asks: the question, whether it is
-// still shown, and the navigation.
+class PageNavigator;
+
+// What opening playback needs from the page that asks: the question, and whether it
+// is still shown.
 class ResumeChoiceHost {
 public:
     virtual ~ResumeChoiceHost() = default;
     // None when the viewer cancelled, 0 to start over, `resumeSeconds` to continue.
     virtual QCoro::Task<std::optional<int>> showResumePlaybackDialog(int resumeSeconds) = 0;
     virtual bool isMounted() const = 0;
-    virtual void push(const QString& location) = 0;
 };
 
 // Asks when the rule says so, then pushes the playback page unless the viewer
 // cancelled or the page went away. Completes once navigation was requested or refused.
-QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host);
+QCoro::Task<> openPlaybackWithResumeChoice(ResumeRequest request, ResumeChoiceHost& host, PageNavigator& navigator);
 
 // The same rules for views.
 class ResumePlayback : public QObject {

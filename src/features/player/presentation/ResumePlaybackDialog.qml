@@ -28,8 +28,6 @@ Popup {
 
     ResumePlaybackLauncher {
         id: launcher
-
-        onPushRequested: location => AppRouter.push(location)
     }
 
     background: Rectangle {

@@ -1,5 +1,7 @@
 #include "features/player/presentation/resume_playback_launcher.h"
 
+#include "core/router/page_navigator.h"
+#include "core/state/service_offer.h"
 #include "core/utils/detached_task.h"
 #include "features/player/domain/playback_log.h"
 #include "features/player/domain/resume_playback.h"
@@ -36,19 +38,17 @@ public:
 
     bool isMounted() const override { return !m_launcher.isNull(); }
 
-    void push(const QString& location) override
-    {
-        if (m_launcher) {
-            emit m_launcher->pushRequested(location);
-        }
-    }
-
 private:
     QPointer<ResumePlaybackLauncher> m_launcher;
 };
 
 ResumePlaybackLauncher::ResumePlaybackLauncher(QObject* parent)
+    : ResumePlaybackLauncher(ServiceOffer<PageNavigator>::get(), parent)
+{ }
+
+ResumePlaybackLauncher::ResumePlaybackLauncher(PageNavigator& navigator, QObject* parent)
     : QObject(parent)
+    , m_navigator(navigator)
 { }
 
 ResumePlaybackLauncher::~ResumePlaybackLauncher()
@@ -77,9 +77,8 @@ void ResumePlaybackLauncher::open(const QString& contentId, const QString& conte
     request.seriesId = seriesId.isEmpty() ? std::nullopt : std::optional(seriesId);
     request.seriesTmdbId = seriesTmdbId > 0 ? std::optional(seriesTmdbId) : std::nullopt;
     runDetached(lcPlayback, "opening playback",
-        [host = std::make_shared<Host>(this), request = std::move(request)]() -> QCoro::Task<> {
-            return openPlaybackWithResumeChoice(request, *host);
-        });
+        [host = std::make_shared<Host>(this), request = std::move(request), &navigator = m_navigator]()
+            -> QCoro::Task<> { return openPlaybackWithResumeChoice(request, *host, navigator); });
 }
 
 void ResumePlaybackLauncher::continueWatching()

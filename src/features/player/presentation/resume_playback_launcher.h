@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 
+class PageNavigator;
+
 // Starts playback of a movie or an episode from a card or a title page: asks
-// "Continue watching?" when the saved position calls for it, then asks its page to
-// push the playback page. While `asking`, the page shows the question and answers
+// "Continue watching?" when the saved position calls for it, then pushes the
+// playback page. While `asking`, the page shows the question and answers
 // with continueWatching(), startOver() or cancel(). Gone with its page, it opens
 // nothing, also when it was asking.
 class ResumePlaybackLauncher : public QObject {
@@ -19,6 +21,7 @@ class ResumePlaybackLauncher : public QObject {
 
 public:
     explicit ResumePlaybackLauncher(QObject* parent = nullptr);
+    explicit ResumePlaybackLauncher(PageNavigator& navigator, QObject* parent = nullptr);
     ~ResumePlaybackLauncher() override;
 
     bool isAsking() const { return m_question != nullptr; }
@@ -35,7 +38,6 @@ public:
 
 signals:
     void askingChanged();
-    void pushRequested(const QString& location);
 
 private:
     class Host;
@@ -44,5 +46,6 @@ private:
     void ask(std::shared_ptr<Question> question);
     void answer(std::optional<int> answer);
 
+    PageNavigator& m_navigator;
     std::shared_ptr<Question> m_question;
 };

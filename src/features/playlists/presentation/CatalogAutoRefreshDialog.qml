@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -142,7 +144,6 @@ TavrinDialogFrame {
 
                 Repeater {
                     model: dialog.tvLayout ? dialog.picker.choices : null
-                    onItemAdded: (index, item) => item.picked.connect(dialog.picker.select)
 
                     AdaptiveSettingsRadioRow {
                         id: choiceRow
@@ -153,14 +154,12 @@ TavrinDialogFrame {
                         required subtitle
                         required selected
 
-                        signal picked(int minutes)
-
                         objectName: "autoRefreshChoice"
                         width: parent ? parent.width : 0
                         focus: choiceRow.selected
                         icon: choiceRow.iconName
                         title: choiceRow.label
-                        onChosen: choiceRow.picked(choiceRow.minutes)
+                        onChosen: dialog.picker.select(choiceRow.minutes)
                     }
                 }
             }

@@ -13,6 +13,7 @@ RoutePage {
     readonly property string title: form.editing ? Messages.tr.text("editPlaylist") : Messages.tr.text("addPlaylist")
 
     objectName: "playlistFormScreen"
+    firstControl: nameField
 
     PlaylistFormController {
         id: form

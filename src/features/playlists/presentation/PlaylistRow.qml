@@ -202,7 +202,7 @@ FocusScope {
     AdaptiveActions {
         parent: row.tv ? details : content
         Layout.fillWidth: row.tv
-        Layout.topMargin: row.tv ? 8 : 0
+        Layout.topMargin: row.tv ? AppTheme.listTileActionsGap : 0
         Layout.alignment: Qt.AlignTop
         model: row.rowActions
         chipSpacing: 10

@@ -14,6 +14,7 @@ RoutePage {
     readonly property real padding: page.metrics.pagePadding
 
     objectName: "playlistsScreen"
+    firstControl: pageActions.firstChip
 
     PlaylistsScreenController {
         id: controller
@@ -44,7 +45,6 @@ RoutePage {
         model: controller.actions
         menuButtonName: "catalogueOptionsButton"
         menuTip: Messages.tr.text("catalogueOptions")
-        autofocusFirst: page.tv
     }
 
     Rectangle {

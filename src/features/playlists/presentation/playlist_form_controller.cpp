@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/view_language.h"
-#include "core/router/app_router.h"
+#include "core/router/page_navigator.h"
 #include "core/utils/detached_task.h"
 #include "core/widgets/forms/form_field.h"
 #include "features/playlists/playlists_logging.h"
@@ -202,8 +202,8 @@ QCoro::Task<> PlaylistFormController::runSubmit()
         co_return;
     }
     // The saving mark stays on: the page is closing.
-    if (ticket.live() && services.router) {
-        services.router->pop();
+    if (ticket.live() && services.navigator) {
+        services.navigator->pop();
     }
 }
 

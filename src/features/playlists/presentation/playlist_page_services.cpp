@@ -3,8 +3,7 @@
 #include "core/content/catalog_content_refresh.h"
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/content_repository.h"
-#include "core/router/app_router.h"
-#include "core/state/qml_singleton_instance.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/playlists/presentation/cubits/playlists_cubit.h"
@@ -15,7 +14,7 @@ PlaylistPageServices PlaylistPageServices::offered()
     services.playlists = ServiceOffer<PlaylistsCubit>::find();
     services.storage = ServiceOffer<SecureStorageService>::find();
     services.prompts = ServiceOffer<ViewerPrompts>::find();
-    services.router = QmlSingletonInstance<AppRouter>::get();
+    services.navigator = ServiceOffer<PageNavigator>::find();
     services.syncService = ServiceOffer<CloudContentSyncService>::find();
     services.contentRepository = ServiceOffer<ContentRepository>::find();
     services.catalogNotifier = ServiceOffer<CatalogRefreshNotifier>::find();
@@ -39,19 +38,19 @@ QCoro::Task<std::optional<bool>> PlaylistPageServices::confirm(ConfirmRequest re
 
 QCoro::Task<bool> PlaylistPageServices::reloadAppContent(QObject* page) const
 {
-    if (!syncService || !contentRepository || !catalogNotifier || !router) {
+    if (!syncService || !contentRepository || !catalogNotifier || !navigator) {
         co_return true;
     }
     // The services outlive the page; this struct, a member of the page, may not.
-    AppRouter* const appRouter = router;
-    const QString shownAt = appRouter->location();
+    PageNavigator* const shownBy = navigator;
+    const QString shownAt = shownBy->location();
     CatalogReloadContext context;
     context.page = page;
     context.syncService = syncService;
     context.repository = contentRepository;
     context.catalogNotifier = catalogNotifier;
-    context.router = router;
+    context.router = navigator;
     // The playlist pages sit outside the home route: no home data to reach from here.
     co_await refreshAppContentAfterCatalogReload(std::move(context));
-    co_return appRouter->location() == shownAt;
+    co_return shownBy->location() == shownAt;
 }

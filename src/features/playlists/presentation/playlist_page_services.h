@@ -5,10 +5,10 @@
 #include <QCoroTask>
 #include <QString>
 
-class AppRouter;
 class CatalogRefreshNotifier;
 class ContentRepository;
 class ContentSyncService;
+class PageNavigator;
 class PlaylistsCubit;
 class QObject;
 class SecureStorageService;
@@ -19,7 +19,7 @@ struct PlaylistPageServices {
     PlaylistsCubit* playlists = nullptr;
     SecureStorageService* storage = nullptr;
     ViewerPrompts* prompts = nullptr;
-    AppRouter* router = nullptr;
+    PageNavigator* navigator = nullptr;
     ContentSyncService* syncService = nullptr;
     ContentRepository* contentRepository = nullptr;
     CatalogRefreshNotifier* catalogNotifier = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/view_language.h"
-#include "core/router/app_router.h"
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/utils/detached_task.h"
@@ -200,12 +200,12 @@ void PlaylistsScreenController::addPlaylist()
 QCoro::Task<> PlaylistsScreenController::runAdd()
 {
     const auto ticket = m_guard.ticket();
-    AppRouter* const router = m_services.router;
+    PageNavigator* const navigator = m_services.navigator;
     PlaylistsCubit* const cubit = m_services.playlists;
-    if (!router || !cubit) {
+    if (!navigator || !cubit) {
         co_return;
     }
-    co_await router->pushForResult(Routes::playlistNew());
+    co_await navigator->pushForResult(Routes::playlistNew());
     if (ticket.live()) {
         co_await cubit->loadAsync(true);
     }
@@ -268,8 +268,8 @@ QCoro::Task<> PlaylistsScreenController::runActivate(Playlist playlist)
 
 void PlaylistsScreenController::edit(const QString& id)
 {
-    if (m_services.router) {
-        m_services.router->push(Routes::playlistEdit(id));
+    if (m_services.navigator) {
+        m_services.navigator->push(Routes::playlistEdit(id));
     }
 }
 

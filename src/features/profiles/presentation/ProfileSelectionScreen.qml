@@ -15,6 +15,7 @@ RoutePage {
     property AccountActions accountActions: null
 
     objectName: "profileSelectionScreen"
+    firstControl: (tiers.item as TvProfileSelection)?.firstCard ?? null
 
     function openCreation() {
         page.creating = true;

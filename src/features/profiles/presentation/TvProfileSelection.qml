@@ -9,6 +9,8 @@ FocusScope {
     id: layout
 
     required property ProfileSelectionCubit selection
+    // The first profile's card, else the add card: the page's first control.
+    readonly property Item firstCard: profileCards.count > 0 ? profileCards.itemAt(0) : addCard
 
     signal chosen(string profileId)
     signal createRequested
@@ -104,6 +106,8 @@ FocusScope {
                         spacing: 16
 
                         Repeater {
+                            id: profileCards
+
                             model: layout.selection.profiles
 
                             delegate: TvProfileCard {}

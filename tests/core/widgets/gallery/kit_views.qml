@@ -1,4 +1,5 @@
-// The small views: loading, empty, error, kids block, brand, hubs.
+// The small views: loading, empty, error, kids block, brand, hubs; a menu button at
+// the window's top end, whose tooltip and menu the gallery shows open.
 TavrinGlowBackground {
     anchors.fill: parent
     intensity: 0.5
@@ -64,6 +65,28 @@ TavrinGlowBackground {
         KidsBlockedOverlay {
             width: Math.min(460, flow.width)
             height: 520
+        }
+    }
+
+    TopBarIconButton {
+        id: menuOpener
+
+        objectName: "menuOpener"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        glyph: "more_vert"
+        tip: Messages.tr.text("catalogueOptions")
+        onClicked: galleryMenu.open()
+
+        TavrinMenu {
+            id: galleryMenu
+
+            objectName: "galleryMenu"
+            y: menuOpener.height
+
+            TavrinMenuItem { text: Messages.tr.text("rename") }
+            TavrinMenuItem { text: Messages.tr.text("edit") }
+            TavrinMenuItem { text: Messages.tr.text("delete"); destructive: true }
         }
     }
 }

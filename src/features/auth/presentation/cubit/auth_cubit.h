@@ -63,7 +63,7 @@ public:
     QCoro::Task<> forgotPasswordAsync(QString email);
     QCoro::Task<> resetPasswordAsync(QString newPassword, QString token);
     QCoro::Task<> exchangeImpersonationAsync(QString code);
-    QCoro::Task<> applyPairedSessionAsync(QJsonObject signIn);
+    QCoro::Task<> applyPairedSessionAsync(QJsonObject signIn) override;
     // Stores the chosen profile. From AuthenticatedNoProfile it asks the cloud for
     // playlists and moves on to Authenticated or AuthenticatedNoServer; while
     // Authenticated nothing changes; in any other state nothing is published.

@@ -1,7 +1,7 @@
 #include "features/playlists/presentation/widgets/playlist_switcher.h"
 
 #include "core/l10n/app_localizations.h"
-#include "core/router/app_router.h"
+#include "core/router/page_navigator.h"
 #include "core/router/routes.h"
 #include "core/utils/detached_task.h"
 #include "features/playlists/playlists_logging.h"
@@ -123,7 +123,7 @@ void PlaylistSwitcher::addPlaylist()
 void PlaylistSwitcher::closeAndGo(const QString& location)
 {
     close();
-    if (m_services.router) {
-        m_services.router->go(location);
+    if (m_services.navigator) {
+        m_services.navigator->go(location);
     }
 }

@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrin
+
+// The first tab: what the profile was watching, then a first look at the active
+// catalogue's movies, series and live channels, or a way to add a playlist while the
+// catalogue is empty. Pulling the page down (or the refresh action) fetches all of it
+// again; the TV layout starts on the first card.
+RoutePage {
+    id: page
+
+    readonly property bool tv: TvMode.isTv
+    readonly property bool wide: TavrinLayoutMetrics.useStreamingWebTopNav
+    readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
+
+    objectName: "homeScreen"
+
+    // The first card takes the remote's focus once there is one, unless the viewer
+    // is elsewhere already (the tab bar, a card, the actions).
+    function focusFirstCard() {
+        if (!page.tv || !page.activeFocus || actionsScope.activeFocus)
+            return;
+        const rails = [continueRail, moviesRail, seriesRail, channelsRail];
+        let first = null;
+        for (let i = 0; i < rails.length; ++i) {
+            if (rails[i].activeFocus)
+                return;
+            if (!first && rails[i].visible && rails[i].count > 0)
+                first = rails[i];
+        }
+        const card = first ? first.view.itemAtIndex(0) : null;
+        if (card)
+            card.focusControl.forceActiveFocus();
+    }
+
+    HomeScreenController {
+        id: controller
+
+        onViewChanged: focusLater.restart()
+    }
+
+    ResumePlaybackDialog {
+        id: resumeDialog
+
+        parent: page
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.navy
+    }
+
+    TavrinGlowBackground {
+        anchors.fill: parent
+        intensity: 0.4
+    }
+
+    TvShellEscape {
+        anchors.fill: parent
+        focus: true
+
+        Flickable {
+            id: scroller
+
+            objectName: "homeScroll"
+            anchors.fill: parent
+            contentHeight: pageColumn.implicitHeight
+            clip: true
+            boundsBehavior: page.tv ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
+            // Pulling the page down past its top fetches everything again.
+            onDragEnded: {
+                if (scroller.contentY < -72)
+                    controller.refresh();
+            }
+
+            Column {
+                id: pageColumn
+
+                width: scroller.width
+                topPadding: page.tv ? 16 : 8
+                bottomPadding: 16 + (page.tv ? 0 : 56)
+                spacing: page.metrics.railGap / 2
+                focus: true
+
+                // The brand line and who is watching; the wide layout's top bar shows neither.
+                RowLayout {
+                    x: page.metrics.pagePadding
+                    width: parent.width - 2 * page.metrics.pagePadding
+                    spacing: 12
+
+                    Column {
+                        Layout.fillWidth: true
+                        visible: !page.wide
+
+                        Text {
+                            objectName: "homeBrand"
+                            width: parent.width
+                            // Follows the page's direction; a Latin text alone would keep to the left.
+                            horizontalAlignment: Text.AlignLeft
+                            textFormat: Text.StyledText
+                            text: "<font color='" + AppTheme.cream + "'>Tavrin</font><font color='" + AppTheme.gold + "'> IPTV</font>"
+                            font.pixelSize: page.metrics.pageTitleSize
+                            font.weight: Font.Bold
+                        }
+
+                        TavrinText {
+                            objectName: "homeWatchingAs"
+                            width: parent.width
+                            visible: controller.profileName.length > 0
+                            text: Messages.tr.text("homeWatchingAs") + " " + controller.profileName
+                            color: AppTheme.mutedGold
+                        }
+                    }
+
+                    Item {
+                        Layout.fillWidth: page.wide
+                    }
+
+                    // Pointer and keyboard only: on TV, Down from the tab bar enters the first rail.
+                    FocusScope {
+                        id: actionsScope
+
+                        visible: !page.tv
+                        implicitWidth: homeActions.implicitWidth
+                        implicitHeight: homeActions.implicitHeight
+
+                        AdaptiveActions {
+                            id: homeActions
+
+                            model: controller.actions
+                            menuButtonName: "homeOptionsButton"
+                            menuTip: Messages.tr.text("appUpdateRefresh")
+                        }
+                    }
+                }
+
+                PageStatusView {
+                    width: parent.width
+                    viewCase: controller.view
+                    loadingHeight: scroller.height * 0.6
+                    errorText: controller.errorText
+                    retryLabel: Messages.tr.text("retry")
+                    // Only while the viewer is on the page: never away from the tab bar.
+                    actionTakesFocus: page.tv && page.activeFocus
+                    onRetry: controller.retry()
+                }
+
+                PosterRail {
+                    id: continueRail
+
+                    objectName: "continueWatchingRail"
+                    width: parent.width
+                    visible: controller.view === ViewCase.Content && count > 0
+                    title: Messages.tr.text("homeContinueWatching")
+                    seeAllEnabled: true
+                    model: controller.continueWatching
+                    onSeeAll: AppRouter.go(Routes.history())
+                    delegate: ContinueWatchingCard {
+                        onOpen: (contentId, contentType, position, duration, fullyWatched, seriesId, seriesTmdbId) => resumeDialog.openPlayback(contentId, contentType, position, duration, fullyWatched, seriesId, seriesTmdbId)
+                        onManage: contentId => controller.manageProgress(contentId)
+                    }
+                }
+
+                EmptyState {
+                    objectName: "emptyCatalogueCallout"
+                    width: parent.width
+                    visible: controller.view === ViewCase.Content && controller.catalogueEmpty
+                    icon: "playlist_add"
+                    title: Messages.tr.text("noCatalogueYet")
+                    message: Messages.tr.text("homeOnboardingBody")
+                    actionLabel: Messages.tr.text("managePlaylists")
+                    takesFocus: page.tv && page.activeFocus
+                    actionIcon: "playlist_play"
+                    onActionChosen: AppRouter.push(Routes.playlists())
+                }
+
+                PosterRail {
+                    id: moviesRail
+
+                    objectName: "moviesRail"
+                    width: parent.width
+                    visible: controller.view === ViewCase.Content && count > 0
+                    title: Messages.tr.text("movies")
+                    seeAllEnabled: true
+                    model: controller.movies
+                    onSeeAll: AppRouter.go(Routes.movies())
+                    delegate: MovieCard {
+                        required property var model
+
+                        objectName: "movieCard_" + model.itemId
+                        movieId: model.itemId
+                        name: model.name
+                        year: model.year
+                        cover: model.image
+                        tmdbId: model.tmdbId
+                    }
+                }
+
+                PosterRail {
+                    id: seriesRail
+
+                    objectName: "seriesRail"
+                    width: parent.width
+                    visible: controller.view === ViewCase.Content && count > 0
+                    title: Messages.tr.text("series")
+                    seeAllEnabled: true
+                    model: controller.series
+                    onSeeAll: AppRouter.go(Routes.series())
+                    delegate: SeriesCard {
+                        required property var model
+
+                        objectName: "seriesCard_" + model.itemId
+                        seriesId: model.itemId
+                        name: model.name
+                        year: model.year
+                        cover: model.image
+                        tmdbId: model.tmdbId
+                    }
+                }
+
+                PosterRail {
+                    id: channelsRail
+
+                    objectName: "channelsRail"
+                    width: parent.width
+                    visible: controller.view === ViewCase.Content && count > 0
+                    title: Messages.tr.text("liveTv")
+                    firstItemKind: PosterCardRules.Channel
+                    firstItemWidth: page.metrics.channelCardWidth
+                    seeAllEnabled: true
+                    model: controller.channels
+                    onSeeAll: AppRouter.go(Routes.liveTv())
+                    delegate: ChannelCard {
+                        required property var model
+
+                        objectName: "channelCard_" + model.itemId
+                        channelId: model.itemId
+                        name: model.name
+                        logoUrl: model.image
+                    }
+                }
+            }
+        }
+
+        Connections {
+            target: page.Window.window
+
+            function onActiveFocusItemChanged() {
+                if (page.visible)
+                    FocusReveal.revealInFlickable(scroller, page.Window.activeFocusItem);
+            }
+        }
+    }
+
+    onActiveFocusChanged: focusLater.restart()
+
+    // After the rails have made their cards.
+    Timer {
+        id: focusLater
+
+        interval: 0
+        onTriggered: page.focusFirstCard()
+    }
+}

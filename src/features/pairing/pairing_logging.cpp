@@ -1,0 +1,3 @@
+#include "features/pairing/pairing_logging.h"
+
+Q_LOGGING_CATEGORY(lcPairing, "tavrin.pairing")

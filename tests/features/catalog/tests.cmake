@@ -1,0 +1,5 @@
+tavrin_add_test(NAME features.catalog.categorized_catalog_controller SOURCES tst_categorized_catalog_controller.cpp catalog_cloud.h)
+tavrin_add_test(NAME features.catalog.search_controller SOURCES tst_search_controller.cpp catalog_cloud.h)
+tavrin_add_test(NAME features.catalog.pages SOURCES tst_catalog_pages.cpp catalog_pages_fixture.h catalog_cloud.h LABELS qml LIBRARIES Qt6::Quick)
+tavrin_add_test(NAME features.catalog.pages_gallery SOURCES tst_catalog_pages_gallery.cpp catalog_pages_fixture.h catalog_cloud.h LABELS qml LIBRARIES Qt6::Quick)
+tavrin_add_test(NAME features.catalog.favorites_controller SOURCES tst_favorites_controller.cpp catalog_cloud.h)

@@ -1,0 +1,107 @@
+// The catalogue pages driven by real keys in the TV layout: the sidebar takes the focus
+// as the page opens, ArrowRight reaches the first card, and the sort dialog changes the
+// order and hands the focus back to its button.
+
+#include "catalog_pages_fixture.h"
+#include "features/catalog/presentation/categorized_catalog_controller.h"
+#include "support/gallery_window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest/qtestkeyboard.h>
+
+using namespace Qt::StringLiterals;
+using namespace tavrin::test;
+
+namespace {
+
+const QByteArray kMovies = "    CategorizedCatalogScreen { anchors.fill: parent; focus: true; title: \"Movies\";"
+                           " kind: CatalogContentKind.Movies }\n";
+
+void press(QQuickWindow* window, Qt::Key key)
+{
+    QVERIFY(QQuickTest::qWaitForPolish(window));
+    QTest::keyClick(window, key);
+}
+
+} // namespace
+
+class TestCatalogPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tvArrowRightReachesTheFirstCard();
+    void tvSortDialogChangesTheOrder();
+    void phoneChipFiltersTheList();
+};
+
+void TestCatalogPages::tvArrowRightReachesTheFirstCard()
+{
+    CatalogPagesFixture f;
+    GalleryWindow gallery;
+    QVERIFY(gallery.load(GalleryTier::Tv, u"en"_s, kMovies));
+    QQuickWindow* window = gallery.fixture().window();
+    QTRY_VERIFY(gallery.fixture().item(u"categoryAll"_s));
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"categoryAll"_s);
+
+    press(window, Qt::Key_Down);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"category_vod_1"_s);
+    press(window, Qt::Key_Up);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"categoryAll"_s);
+    press(window, Qt::Key_Right);
+    // The sort button spans the right pane: nothing lies to its right but the grid's first card.
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"catalogSortButton"_s);
+    press(window, Qt::Key_Right);
+    QTRY_VERIFY(gallery.fixture().focusedItem());
+    QQuickItem* grid = gallery.fixture().item(u"gridView"_s);
+    QVERIFY(grid);
+    QTRY_VERIFY(grid->hasActiveFocus());
+    TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+}
+
+void TestCatalogPages::tvSortDialogChangesTheOrder()
+{
+    CatalogPagesFixture f;
+    GalleryWindow gallery;
+    QVERIFY(gallery.load(GalleryTier::Tv, u"en"_s, kMovies));
+    QQuickWindow* window = gallery.fixture().window();
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"categoryAll"_s);
+    press(window, Qt::Key_Right);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"catalogSortButton"_s);
+    press(window, Qt::Key_Return);
+    auto* controller = window->findChild<CategorizedCatalogController*>();
+    QVERIFY(controller);
+    QTRY_VERIFY(controller->sortDialogOpen());
+    // The order in force holds the focus as the dialog opens.
+    QTRY_VERIFY(gallery.fixture().item(u"sortChoice_latest"_s)->hasActiveFocus());
+    press(window, Qt::Key_Down);
+    QTRY_VERIFY(gallery.fixture().item(u"sortChoice_release_date"_s)->hasActiveFocus());
+    press(window, Qt::Key_Down);
+    QTRY_VERIFY(gallery.fixture().item(u"sortChoice_rating"_s)->hasActiveFocus());
+    press(window, Qt::Key_Return);
+
+    QTRY_VERIFY(!controller->sortDialogOpen());
+    QTRY_COMPARE(f.content.cloud.count("GET", u"/movies"_s), 2);
+    QCOMPARE(f.content.cloud.requestsTo("GET", u"/movies"_s).last().query.queryItemValue(u"sort"_s), u"rating"_s);
+    QTRY_COMPARE(gallery.fixture().item(u"catalogSortLabel"_s)->property("text").toString(), u"Rating"_s);
+    // The controls come back with the new list; the focus returns to the sort button.
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"catalogSortButton"_s);
+    TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+}
+
+void TestCatalogPages::phoneChipFiltersTheList()
+{
+    CatalogPagesFixture f;
+    GalleryWindow gallery;
+    QVERIFY(gallery.load(GalleryTier::Phone, u"en"_s, kMovies));
+    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
+    clickCentre(gallery.fixture().window(), gallery.fixture().item(u"chip_vod_2"_s));
+    QTRY_COMPARE(f.content.cloud.count("GET", u"/movies"_s), 2);
+    QCOMPARE(f.content.cloud.requestsTo("GET", u"/movies"_s).last().query.queryItemValue(u"category_id"_s), u"vod_2"_s);
+    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
+}
+
+QTEST_MAIN(TestCatalogPages)
+#include "tst_catalog_pages.moc"

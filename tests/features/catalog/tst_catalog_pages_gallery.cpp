@@ -1,0 +1,97 @@
+// The catalogue pages in the three layouts and both languages, written as PNGs under
+// <build>/screenshots for people to look at: the movies and live catalogues, the TV
+// sort dialog, the two hubs and the search page with results.
+
+#include "catalog_pages_fixture.h"
+#include "features/catalog/presentation/categorized_catalog_controller.h"
+#include "support/gallery_window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtTest/qtestkeyboard.h>
+
+using namespace Qt::StringLiterals;
+using namespace tavrin::test;
+
+namespace {
+
+QByteArray bodyOf(const QString& page)
+{
+    if (page == u"live-tv") {
+        return "    CategorizedCatalogScreen { anchors.fill: parent; focus: true; title: Messages.tr.text(\"liveTv\");"
+               " kind: CatalogContentKind.LiveTv }\n";
+    }
+    if (page == u"library-hub") {
+        return "    LibraryHubScreen { anchors.fill: parent; focus: true }\n";
+    }
+    if (page == u"saved-hub") {
+        return "    SavedHubScreen { anchors.fill: parent; focus: true }\n";
+    }
+    if (page == u"search") {
+        return "    SearchScreen { anchors.fill: parent; focus: true }\n";
+    }
+    return "    CategorizedCatalogScreen { anchors.fill: parent; focus: true; title: Messages.tr.text(\"movies\");"
+           " kind: CatalogContentKind.Movies }\n";
+}
+
+} // namespace
+
+class TestCatalogPagesGallery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<GalleryTier>("tier");
+        QTest::addColumn<QString>("language");
+        for (const char* page : {"movies", "live-tv", "catalog-sort", "library-hub", "saved-hub", "search"}) {
+            for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
+                for (const char* language : {"en", "ar"}) {
+                    const QString name = QStringLiteral("%1-%2-%3").arg(page, GalleryWindow::nameOf(tier), language);
+                    QTest::newRow(qPrintable(name)) << QString(page) << tier << QString(language);
+                }
+            }
+        }
+    }
+
+    void pages()
+    {
+        QFETCH(QString, page);
+        QFETCH(GalleryTier, tier);
+        QFETCH(QString, language);
+        if (page == u"catalog-sort" && tier != GalleryTier::Tv) {
+            QSKIP("the sort dialog is the TV layout's");
+        }
+
+        CatalogPagesFixture f;
+        f.content.cloud.on("GET", u"/search"_s,
+            FakeResponse::json(QJsonObject{{u"data"_s,
+                QJsonObject{{u"movies"_s, numberedTitles(u"m"_s, 1, 8)}, {u"series"_s, numberedTitles(u"s"_s, 1, 6)},
+                    {u"channels"_s, numberedTitles(u"c"_s, 1, 5)}}}}));
+        GalleryWindow gallery;
+        QVERIFY(gallery.load(tier, language, bodyOf(page)));
+        if (page == u"movies" || page == u"live-tv" || page == u"catalog-sort") {
+            QTRY_VERIFY(gallery.fixture().item(u"catalogGrid"_s));
+            QTRY_VERIFY(gallery.fixture().item(u"catalogGrid"_s)->property("count").toInt() > 0);
+        }
+        if (page == u"catalog-sort") {
+            auto* controller = gallery.fixture().window()->findChild<CategorizedCatalogController*>();
+            QVERIFY(controller);
+            controller->openSortDialog();
+            QTRY_VERIFY(gallery.fixture().item(u"sortChoice_latest"_s));
+        }
+        if (page == u"search") {
+            QTRY_VERIFY(gallery.fixture().item(u"searchField"_s));
+            for (const char letter : {'d', 'r', 'a', 'm', 'a'}) {
+                QTest::keyClick(gallery.fixture().window(), letter);
+            }
+            QTRY_VERIFY(gallery.fixture().item(u"searchResults"_s)->isVisible());
+        }
+        QVERIFY(!gallery.capture(page).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCatalogPagesGallery)
+#include "tst_catalog_pages_gallery.moc"

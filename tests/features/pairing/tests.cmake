@@ -1,0 +1,6 @@
+tavrin_add_test(NAME features.pairing.tv_pairing_service SOURCES tst_tv_pairing_service.cpp)
+tavrin_add_test(NAME features.pairing.pair_with_phone_controller SOURCES tst_pair_with_phone_controller.cpp)
+tavrin_add_test(NAME features.pairing.qr_code_matrix SOURCES tst_qr_code_matrix.cpp)
+tavrin_add_test(NAME features.pairing.pair_with_phone_screen SOURCES tst_pair_with_phone_screen.cpp LABELS qml LIBRARIES Qt6::Quick tavrin_platform)
+tavrin_add_test(NAME features.pairing.approve_tv_controller SOURCES tst_approve_tv_controller.cpp)
+tavrin_add_test(NAME features.pairing.tv_pairing_controller SOURCES tst_tv_pairing_controller.cpp)
