@@ -36,13 +36,15 @@ struct PlaybackControllerFixture {
     tavrin::test::RecordingDelay delay;
     FoldablePosture posture;
     tavrin::test::RecordingNavigator navigator;
+    // Where skip segments are asked for; none asks nobody.
+    ApiClient* api = nullptr;
     int watchProgressRaises = 0;
 
     std::unique_ptr<PlaybackController> make(PlaybackController::Timings timings = {})
     {
         return std::make_unique<PlaybackController>(
             PlaybackController::Services{catalog, sync, storage, [this] { ++watchProgressRaises; }, engines, apiBaseUrl,
-                keepAwake, clipboard, volume, delay, posture, &navigator},
+                keepAwake, clipboard, volume, delay, posture, &navigator, api},
             timings);
     }
 

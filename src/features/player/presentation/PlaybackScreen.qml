@@ -24,6 +24,11 @@ RoutePage {
             AppRouter.pop();
     }
 
+    function focusControlsIfShown() {
+        if (controller.controls.visible)
+            controls.focusFirst();
+    }
+
     function applyFullScreen() {
         const window = page.Window.window || page.hostWindow;
         if (!window)
@@ -92,6 +97,7 @@ RoutePage {
     PlaybackKeys {
         controller: controller
         active: !page.panelOpen
+        promptFocused: skipOverlay.button.activeFocus || upNextOverlay.button.activeFocus
     }
 
     Rectangle {
@@ -199,6 +205,27 @@ RoutePage {
         onVideoSettingsRequested: geometry.open()
         onPreviousEpisodeRequested: controller.episodes.goToEpisode(-1)
         onNextEpisodeRequested: controller.episodes.goToEpisode(1)
+    }
+
+    // The episode's prompts sit over the picture and its controls.
+    SkipSegmentOverlay {
+        id: skipOverlay
+
+        anchors.fill: videoArea
+        visible: page.playing && controller.skipPrompt.hasSegments
+        prompt: controller.skipPrompt
+        tv: TvMode.isTv && !tabletopDeck.active
+        onFocusReturned: page.focusControlsIfShown()
+    }
+
+    UpNextOverlay {
+        id: upNextOverlay
+
+        anchors.fill: videoArea
+        visible: page.playing
+        prompt: controller.upNext
+        tv: TvMode.isTv && !tabletopDeck.active
+        onFocusReturned: page.focusControlsIfShown()
     }
 
     VideoGeometryPopup {
