@@ -26,6 +26,11 @@ public:
         requests.append(QStringLiteral("push ") + location);
         current = location;
     }
+    void replaceTop(const QString& location) override
+    {
+        requests.append(QStringLiteral("replaceTop ") + location);
+        current = location;
+    }
     QCoro::Task<QVariant> pushForResult(QString location) override
     {
         push(location);

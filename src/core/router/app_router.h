@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE void pop(const QVariant& result = {}) override;
     // Puts another page in place of the top one; whoever waits for the old page
     // now waits for the new one.
-    Q_INVOKABLE void replaceTop(const QString& location);
+    Q_INVOKABLE void replaceTop(const QString& location) override;
     // The shell's tab switch: another tab shows with the pages it had; the tab
     // already shown returns to its first page.
     Q_INVOKABLE void goBranch(int branch);

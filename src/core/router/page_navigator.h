@@ -17,6 +17,8 @@ public:
     virtual void go(const QString& location) = 0;
     // Stacks a page over the current one.
     virtual void push(const QString& location) = 0;
+    // Puts a page in place of the top one, so moving sideways never grows the stack.
+    virtual void replaceTop(const QString& location) = 0;
     // Stacks a page and completes with what it was closed with (null when it was
     // closed any other way than `pop` with a result).
     virtual QCoro::Task<QVariant> pushForResult(QString location) = 0;

@@ -35,6 +35,9 @@ tavrin_sources(
     presentation/player_transport.h presentation/player_transport.cpp
     presentation/playback_controller.h presentation/playback_controller.cpp
     presentation/playback_keys.h presentation/playback_keys.cpp
+    presentation/season_episode_navigation.h presentation/season_episode_navigation.cpp
+    presentation/skip_segment_prompt.h presentation/skip_segment_prompt.cpp
+    presentation/up_next_prompt.h presentation/up_next_prompt.cpp
     presentation/resume_playback_launcher.h presentation/resume_playback_launcher.cpp
     presentation/player_chrome.h
     presentation/player_chrome_sizes.h presentation/player_chrome_sizes.cpp
@@ -49,6 +52,8 @@ tavrin_qml(
     presentation/PlayerMenuButton.qml
     presentation/PlayerMenuList.qml
     presentation/VideoGeometryPopup.qml
+    presentation/SkipSegmentOverlay.qml
+    presentation/UpNextOverlay.qml
     presentation/FoldTabletopPlayerControls.qml
     presentation/ResumePlaybackDialog.qml
     presentation/widgets/TavrinControlIconButton.qml
@@ -60,4 +65,5 @@ tavrin_qml(
     presentation/widgets/TavrinFullscreenButton.qml
     presentation/widgets/TavrinVolumeButton.qml
     presentation/widgets/TavrinSkipButton.qml
+    presentation/widgets/SkipPromptButton.qml
 )

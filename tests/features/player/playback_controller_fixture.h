@@ -11,6 +11,7 @@
 #include "support/fake_content_sync_service.h"
 #include "support/fake_platform_services.h"
 #include "support/memory_secure_store.h"
+#include "support/recording_navigator.h"
 #include "support/test_clock.h"
 
 #include <memory>
@@ -34,13 +35,16 @@ struct PlaybackControllerFixture {
     tavrin::test::MemorySystemVolume volume;
     tavrin::test::RecordingDelay delay;
     FoldablePosture posture;
+    tavrin::test::RecordingNavigator navigator;
+    // Where skip segments are asked for; none asks nobody.
+    ApiClient* api = nullptr;
     int watchProgressRaises = 0;
 
     std::unique_ptr<PlaybackController> make(PlaybackController::Timings timings = {})
     {
         return std::make_unique<PlaybackController>(
             PlaybackController::Services{catalog, sync, storage, [this] { ++watchProgressRaises; }, engines, apiBaseUrl,
-                keepAwake, clipboard, volume, delay, posture},
+                keepAwake, clipboard, volume, delay, posture, &navigator, api},
             timings);
     }
 

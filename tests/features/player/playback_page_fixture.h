@@ -11,6 +11,7 @@
 #include "core/content/watch_progress_refresh_notifier.h"
 #include "core/platform/platform_services.h"
 #include "core/router/app_router.h"
+#include "core/router/page_stack_model.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
@@ -60,6 +61,7 @@ struct PlaybackPageFixture {
     Offered<PlaybackEngineFactory> offeredEngines{engines};
     Offered<PlatformServices> offeredPlatform{platform};
     Offered<FoldablePosture> offeredPosture{posture};
+    Offered<PageNavigator> offeredNavigator{router};
 
     // Goes before the host services the page uses.
     mutable tavrin::test::GalleryWindow gallery;
@@ -86,6 +88,24 @@ struct PlaybackPageFixture {
         movie.streamUrl = url;
         catalog.movies.append(movie);
     }
+
+    // Episodes 1 to `count` of season 1 of series "s1", with ids "e-1", "e-2", …
+    void addSeason(int count)
+    {
+        for (int number = 1; number <= count; ++number) {
+            Episode episode;
+            episode.id = QStringLiteral("e-%1").arg(number);
+            episode.name = QStringLiteral("Chapter %1").arg(number);
+            episode.seasonNumber = 1;
+            episode.episodeNumber = number;
+            episode.seriesId = QStringLiteral("s1");
+            episode.streamUrl = QStringLiteral("https://media.example/e-%1.mp4").arg(number);
+            catalog.episodes.append(episode);
+        }
+    }
+
+    // Pages of the router's stacks, the shown tab's and the ones above the tabs.
+    int pageDepth() const { return router.rootStack()->count() + router.branchStack(router.currentBranch())->count(); }
 
     // Players report playing (with a two-hour length) as soon as they are asked to play.
     void playersPlay()

@@ -27,3 +27,7 @@ tavrin_add_test(NAME features.player.playback_page_mpv
 tavrin_add_test(NAME features.player.resume_playback_dialog SOURCES tst_resume_playback_dialog.cpp LABELS qml)
 tavrin_add_test(NAME features.player.skip_segments SOURCES tst_skip_segments.cpp)
 tavrin_add_test(NAME features.player.episode_navigation SOURCES tst_episode_navigation.cpp)
+tavrin_add_test(NAME features.player.episode_prompts
+    SOURCES tst_episode_prompts.cpp playback_controller_fixture.h fake_playback_engine.cpp)
+tavrin_add_test(NAME features.player.episode_prompts_page
+    SOURCES tst_episode_prompts_page.cpp playback_page_fixture.h fake_playback_engine.cpp LABELS qml)

@@ -22,6 +22,17 @@ Movie movie(const QString& id, const QString& url)
     return result;
 }
 
+Episode episode(const QString& id, qint64 season)
+{
+    Episode result;
+    result.id = id;
+    result.name = QStringLiteral("Chapter ") + id;
+    result.seasonNumber = season;
+    result.seriesId = QStringLiteral("s1");
+    result.streamUrl = QStringLiteral("https://media.test/") + id + QStringLiteral(".mp4");
+    return result;
+}
+
 } // namespace
 
 class PlaybackControllerTest : public QObject {
@@ -51,6 +62,55 @@ private slots:
     {
         m_fixture.reset();
         m_engines.reset();
+    }
+
+    void episodeButtonsReplaceThePageWithTheNeighbour_data()
+    {
+        QTest::addColumn<QString>("playing");
+        QTest::addColumn<bool>("hasPrevious");
+        QTest::addColumn<bool>("hasNext");
+        QTest::addColumn<QStringList>("requests"); // after previous, then next
+        const QString series = QStringLiteral("&contentType=episode&seriesId=s1&seriesTmdbId=4607");
+        QTest::newRow("first") << "e-a" << false << true
+                               << QStringList{QStringLiteral("replaceTop /playback?contentId=e-b") + series};
+        QTest::newRow("middle") << "e-b" << true << true
+                                << QStringList{QStringLiteral("replaceTop /playback?contentId=e-a") + series,
+                                       QStringLiteral("replaceTop /playback?contentId=e-c") + series};
+        QTest::newRow("last") << "e-c" << true << false
+                              << QStringList{QStringLiteral("replaceTop /playback?contentId=e-b") + series};
+    }
+    void episodeButtonsReplaceThePageWithTheNeighbour()
+    {
+        QFETCH(QString, playing);
+        QFETCH(bool, hasPrevious);
+        QFETCH(bool, hasNext);
+        QFETCH(QStringList, requests);
+        // Another season's episode sits between them and is not a neighbour.
+        m_fixture->catalog.episodes = {episode(QStringLiteral("e-a"), 2), episode(QStringLiteral("x-1"), 1),
+            episode(QStringLiteral("e-b"), 2), episode(QStringLiteral("e-c"), 2)};
+        auto controller = m_fixture->open(QStringLiteral("/playback?contentId=") + playing
+            + QStringLiteral("&contentType=episode&startPosition=30&seriesId=s1&seriesTmdbId=4607"));
+        QTRY_VERIFY(controller->episodes()->hasPreviousEpisode() || controller->episodes()->hasNextEpisode());
+        QCOMPARE(controller->episodes()->hasPreviousEpisode(), hasPrevious);
+        QCOMPARE(controller->episodes()->hasNextEpisode(), hasNext);
+        QVERIFY(m_fixture->catalog.calls.contains(QStringLiteral("getEpisodes:s1")));
+
+        controller->episodes()->goToEpisode(-1);
+        controller->episodes()->goToEpisode(1);
+        QCOMPARE(m_fixture->navigator.requests, requests);
+    }
+
+    void aSeasonThatCannotBeLoadedOffersNoEpisodeButtons()
+    {
+        m_fixture->catalog.episodes = {episode(QStringLiteral("e-a"), 1), episode(QStringLiteral("e-b"), 1)};
+        m_fixture->catalog.failing.insert(QStringLiteral("getEpisodes"));
+        auto controller = m_fixture->open(
+            QStringLiteral("/playback?contentId=e-a&contentType=episode&startPosition=0&seriesId=s1"));
+        QTRY_VERIFY(m_fixture->catalog.calls.contains(QStringLiteral("getEpisodes:s1")));
+        QTRY_COMPARE(controller->state().phase, Phase::Playing);
+        QVERIFY(!controller->episodes()->hasNextEpisode());
+        controller->episodes()->goToEpisode(1);
+        QVERIFY(m_fixture->navigator.requests.isEmpty());
     }
 
     void playsAndKeepsTheDisplayAwakeWhilePlaying()

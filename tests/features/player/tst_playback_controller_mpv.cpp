@@ -1,6 +1,8 @@
 // The playback page's controller over real, headless libmpv, playing media the test
-// made through the fake cloud's stream proxy on loopback.
+// made through the fake cloud's stream proxy on loopback, with an episode's skip
+// segments from the fake cloud.
 
+#include "core/api/api_client.h"
 #include "features/player/data/mpv_player_factory.h"
 #include "features/player/playback_controller_fixture.h"
 #include "features/player/presentation/playback_start_sequence.h"
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<FakeStreamProxy> m_proxy;
     CountingMpvFactory m_engines;
     std::unique_ptr<PlaybackControllerFixture> m_fixture;
+    std::unique_ptr<ApiClient> m_api;
 
     PlaybackController::Timings fastTimings() const
     {
@@ -66,6 +69,37 @@ private:
         m_fixture->catalog.channels.append(channel);
     }
 
+    // The first two episodes of a season play the test's clip; the first one opens
+    // paused at its start once its season and the skip-segment answer are in.
+    std::unique_ptr<PlaybackController> openFirstEpisodePaused(const FakeResponse& skipSegments)
+    {
+        m_cloud->on("GET", QStringLiteral("/tmdb/skip-segments"), skipSegments);
+        for (int number : {1, 2}) {
+            Episode episode;
+            episode.id = QStringLiteral("e-%1").arg(number);
+            episode.seasonNumber = 1;
+            episode.episodeNumber = number;
+            episode.seriesId = QStringLiteral("s1");
+            episode.streamUrl = QStringLiteral("http://provider.test/series/e-%1.mp4").arg(number);
+            m_proxy->serveFile(proxyVariantSource(episode.streamUrl, Variant::AutoHls), TestMedia::get().mp4Path());
+            m_fixture->catalog.episodes.append(episode);
+        }
+        auto controller = m_fixture->open(
+            QStringLiteral("/playback?contentId=e-1&contentType=episode&startPosition=0&seriesId=s1&seriesTmdbId=81"),
+            fastTimings());
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(controller->state().phase, Phase::Playing, 30000);
+            QTRY_VERIFY(controller->episodes()->hasNextEpisode());
+            QTRY_VERIFY(m_cloud->count("GET", QStringLiteral("/tmdb/skip-segments")) > 0);
+            controller->transport()->pause();
+            QTRY_VERIFY(!controller->player()->isPlaying());
+            controller->transport()->seekTo(0);
+            QTRY_VERIFY(controller->player()->position() < 300ms);
+            QTRY_VERIFY(controller->player()->duration() > 3s);
+        }();
+        return controller;
+    }
+
 private slots:
     void initTestCase() { TestMedia::get(); }
 
@@ -76,11 +110,14 @@ private slots:
         m_engines.created.clear();
         m_fixture = std::make_unique<PlaybackControllerFixture>(m_engines, m_cloud->baseUrl().toString());
         m_fixture->store.set(QStringLiteral("access_token"), kToken);
+        m_api = std::make_unique<ApiClient>(m_fixture->storage, m_cloud->baseUrl());
+        m_fixture->api = m_api.get();
     }
 
     void cleanup()
     {
         m_fixture.reset();
+        m_api.reset();
         m_proxy.reset();
         m_cloud.reset();
     }
@@ -132,6 +169,48 @@ private slots:
         QTRY_VERIFY(controller->player()->position() >= std::chrono::seconds(TestMedia::kSeconds) - 500ms);
         QVERIFY(controller->handleKey(Qt::Key_Left, Qt::NoModifier));
         QTRY_VERIFY(controller->player()->position() < 500ms);
+    }
+
+    void theIntroPromptShowsInsideItsRangeAndSkippingSeeksPastIt()
+    {
+        auto controller = openFirstEpisodePaused(
+            FakeResponse::json(QByteArray(R"({"data":{"intro":{"startSeconds":0.5,"endSeconds":3.5}}})")));
+        QTRY_VERIFY(controller->skipPrompt()->hasSegments());
+        controller->transport()->seekTo(1.0);
+        QTRY_VERIFY(controller->player()->position() >= 900ms);
+        QVERIFY(controller->skipPrompt()->isShown());
+        QCOMPARE(controller->skipPrompt()->labelKey(), QStringLiteral("skipIntro"));
+
+        // Three seconds on from 1 s lies past the intro's end: the skip lands on it.
+        controller->skipPrompt()->skip();
+        QVERIFY(!controller->skipPrompt()->isShown());
+        QTRY_VERIFY(controller->player()->position() >= 3'400ms);
+        QVERIFY(!controller->skipPrompt()->isShown());
+    }
+
+    void upNextShowsOverTheCreditsAndThePlayingEpisodeMovesOn()
+    {
+        auto controller = openFirstEpisodePaused(
+            FakeResponse::json(QByteArray(R"({"data":{"outro":{"startSeconds":2.5,"endSeconds":3.8}}})")));
+        QTRY_VERIFY(controller->skipPrompt()->hasSegments());
+        QVERIFY(!controller->upNext()->isShown());
+        controller->transport()->seekTo(2.0);
+        QTRY_VERIFY(controller->upNext()->isShown());
+        QVERIFY(m_fixture->navigator.requests.isEmpty());
+
+        controller->transport()->play();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fixture->navigator.requests,
+            QStringList{"replaceTop /playback?contentId=e-2&contentType=episode&seriesId=s1&seriesTmdbId=81"}, 20000);
+    }
+
+    void aFailingSkipSegmentRequestPlaysNormally()
+    {
+        auto controller = openFirstEpisodePaused(FakeResponse::empty(500));
+        controller->transport()->play();
+        QTRY_VERIFY(controller->player()->position() > 1s);
+        QVERIFY(!controller->isFailed());
+        QVERIFY(!controller->skipPrompt()->hasSegments());
+        QVERIFY(!controller->skipPrompt()->isShown());
     }
 
     void aMissingStreamShowsTheFailureWithTheAddressMasked()

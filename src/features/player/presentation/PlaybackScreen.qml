@@ -24,6 +24,11 @@ RoutePage {
             AppRouter.pop();
     }
 
+    function focusControlsIfShown() {
+        if (controller.controls.visible)
+            controls.focusFirst();
+    }
+
     function applyFullScreen() {
         const window = page.Window.window || page.hostWindow;
         if (!window)
@@ -92,6 +97,7 @@ RoutePage {
     PlaybackKeys {
         controller: controller
         active: !page.panelOpen
+        promptFocused: skipOverlay.button.activeFocus || upNextOverlay.button.activeFocus
     }
 
     Rectangle {
@@ -171,8 +177,12 @@ RoutePage {
         shown: page.playing && controller.controls.visible
         controller: controller
         title: controller.title
+        hasPreviousEpisode: controller.episodes.hasPreviousEpisode
+        hasNextEpisode: controller.episodes.hasNextEpisode
         onBackRequested: page.leave()
         onVideoSettingsRequested: geometry.open()
+        onPreviousEpisodeRequested: controller.episodes.goToEpisode(-1)
+        onNextEpisodeRequested: controller.episodes.goToEpisode(1)
     }
 
     // On a hinged device held half open the picture takes the upper part and this deck
@@ -189,8 +199,33 @@ RoutePage {
         visible: tabletopDeck.active
         transport: controller.transport
         title: controller.title
+        hasPreviousEpisode: controller.episodes.hasPreviousEpisode
+        hasNextEpisode: controller.episodes.hasNextEpisode
         onBackRequested: page.leave()
         onVideoSettingsRequested: geometry.open()
+        onPreviousEpisodeRequested: controller.episodes.goToEpisode(-1)
+        onNextEpisodeRequested: controller.episodes.goToEpisode(1)
+    }
+
+    // The episode's prompts sit over the picture and its controls.
+    SkipSegmentOverlay {
+        id: skipOverlay
+
+        anchors.fill: videoArea
+        visible: page.playing && controller.skipPrompt.hasSegments
+        prompt: controller.skipPrompt
+        tv: TvMode.isTv && !tabletopDeck.active
+        onFocusReturned: page.focusControlsIfShown()
+    }
+
+    UpNextOverlay {
+        id: upNextOverlay
+
+        anchors.fill: videoArea
+        visible: page.playing
+        prompt: controller.upNext
+        tv: TvMode.isTv && !tabletopDeck.active
+        onFocusReturned: page.focusControlsIfShown()
     }
 
     VideoGeometryPopup {

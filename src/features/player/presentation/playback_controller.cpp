@@ -7,6 +7,7 @@
 #include "core/content/watch_progress_refresh_notifier.h"
 #include "core/l10n/app_localizations.h"
 #include "core/platform/platform_services.h"
+#include "core/router/page_navigator.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
@@ -16,6 +17,7 @@
 #include "features/player/data/content_playback_catalog.h"
 #include "features/player/data/content_playback_cloud_sync.h"
 #include "features/player/data/mpv_player_factory.h"
+#include "features/player/data/skip_segments_service.h"
 #include "features/player/domain/playback_log.h"
 #include "features/player/domain/stream_address.h"
 #include "features/player/presentation/player_controls_visibility.h"
@@ -75,6 +77,8 @@ PlaybackController::Services PlaybackController::Services::fromServiceGraph()
         platform.systemVolume(),
         Delay::real(),
         ServiceOffer<FoldablePosture>::get(),
+        ServiceOffer<PageNavigator>::find(),
+        &ServiceOffer<ApiClient>::get(),
     };
 }
 
@@ -89,7 +93,16 @@ PlaybackController::PlaybackController(Services services, Timings timings, QObje
     , m_transport(std::make_unique<PlayerTransport>(m_services.volume))
     , m_menus(std::make_unique<PlayerMenus>())
     , m_controls(std::make_unique<PlayerControlsVisibility>())
+    , m_episodes(std::make_unique<SeasonEpisodeNavigation>(m_services.catalog, m_services.navigator))
+    , m_skipPrompt(std::make_unique<SkipSegmentPrompt>())
+    , m_upNext(std::make_unique<UpNextPrompt>())
 {
+    m_upNext->setPlayNextText(AppLocalizations::inEnglish().playNext());
+    connect(m_episodes.get(), &SeasonEpisodeNavigation::siblingsChanged, this, [this] {
+        m_skipPrompt->setHasNextEpisode(m_episodes->hasNextEpisode());
+        m_upNext->setHasNextEpisode(m_episodes->hasNextEpisode());
+    });
+    connect(m_upNext.get(), &UpNextPrompt::advanceRequested, this, [this] { m_episodes->goToEpisode(1); });
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PlaybackController::handleApplicationState);
     }
@@ -119,6 +132,7 @@ void PlaybackController::componentComplete()
     m_componentComplete = true;
     followTvMode(TvMode::of(this));
     m_menus->setTexts(AppLocalizations::of(this));
+    m_upNext->setPlayNextText(AppLocalizations::of(this).playNext());
     // The stream starts once the page is in place, so the picture's item is there for it.
     if (m_hasRoute) {
         QMetaObject::invokeMethod(this, &PlaybackController::start, Qt::QueuedConnection);
@@ -171,6 +185,7 @@ void PlaybackController::start()
         return;
     }
     m_started = true;
+    m_episodes->setRoute(m_route);
     Services& services = m_services;
     m_catalog = std::make_unique<ContentPlaybackCatalog>(services.catalog);
     m_cloudSync = std::make_unique<ContentPlaybackCloudSync>(services.sync);
@@ -191,8 +206,11 @@ void PlaybackController::start()
         [self](int number) {
             return (self ? AppLocalizations::of(self) : AppLocalizations::inEnglish()).episodeNumberLabel(number);
         },
-        {},
-        {},
+        [self](int episode, int season, const QString& seriesId) {
+            runDetached(lcPlayback, "looking up the skip segments",
+                [self, episode, season, seriesId] { return self->loadSkipSegments(episode, season, seriesId); });
+        },
+        [episodes = m_episodes.get()](const QString& seriesId, int season) { episodes->loadSeason(seriesId, season); },
     };
     PlaybackStartSequence::Route route{m_route.contentId, m_route.contentType, m_route.startPosition, m_route.seriesId};
     m_sequence = std::make_unique<PlaybackStartSequence>(std::move(route), std::move(dependencies), m_timings.start);
@@ -200,7 +218,7 @@ void PlaybackController::start()
 
     runDetached(lcPlayback, "starting playback", [this] { return runStartSequence(); });
     runDetached(lcPlayback, "reading the video geometry", [this] { return hydrateVideoGeometry(); });
-    runDetached(lcPlayback, "reading the seek interval", [this] { return loadSeekInterval(); });
+    runDetached(lcPlayback, "reading the playback settings", [this] { return loadPlaybackPrefs(); });
     runDetached(lcPlayback, "reading the fold split mode",
         [storage = &services.storage, posture = &services.posture] { return posture->hydrateFromStorage(storage); });
 }
@@ -221,6 +239,7 @@ void PlaybackController::close()
         return;
     }
     m_guard.close();
+    m_episodes->close();
     if (m_sequence) {
         m_closedState = m_sequence->state();
         // The sequence stops at its next wait and opens nothing more.
@@ -244,6 +263,9 @@ void PlaybackController::attachPlayer()
     PlaybackEngine* engine = player();
     m_transport->setPlayer(engine);
     m_menus->setPlayer(engine);
+    // Skip and up-next prompts belong to episodes only.
+    m_skipPrompt->setPlayer(playsEpisode() ? engine : nullptr);
+    m_upNext->setPlayer(playsEpisode() ? engine : nullptr);
     if (engine) {
         applyVideoFit();
         m_playerConnections.append(
@@ -367,14 +389,58 @@ QCoro::Task<> PlaybackController::hydrateVideoGeometry()
     emit videoGeometryChanged();
 }
 
-QCoro::Task<> PlaybackController::loadSeekInterval()
+QCoro::Task<> PlaybackController::loadPlaybackPrefs()
 {
     const auto guard = m_guard.ticket();
-    const int seconds = co_await m_services.storage.getPlaybackSeekSeconds();
-    if (guard.live() && seconds != m_seekIntervalSeconds) {
+    SecureStorageService& storage = m_services.storage;
+    const bool autoplayNext = co_await storage.getPlaybackAutoplayNext();
+    if (!guard.live()) {
+        co_return;
+    }
+    const int seconds = co_await storage.getPlaybackSeekSeconds();
+    if (!guard.live()) {
+        co_return;
+    }
+    // The seek interval doubles as the up-next window before the end.
+    m_upNext->setSettings(UpNextSettings{autoplayNext, seconds});
+    if (seconds != m_seekIntervalSeconds) {
         m_seekIntervalSeconds = seconds;
         emit seekIntervalSecondsChanged();
     }
+}
+
+bool PlaybackController::playsEpisode() const
+{
+    return m_route.contentType == QStringLiteral("episode");
+}
+
+QCoro::Task<> PlaybackController::loadSkipSegments(int episode, int season, QString seriesId)
+{
+    const auto guard = m_guard.ticket();
+    ApiClient* const api = m_services.api;
+    if (!api) {
+        co_return;
+    }
+    qint64 tmdbId = m_route.seriesTmdbId.value_or(0);
+    try {
+        if (tmdbId < 1) {
+            const std::optional<Series> series = co_await m_services.catalog.getSeriesById(seriesId);
+            if (!guard.live() || !series) {
+                co_return;
+            }
+            tmdbId = series->tmdbId.value_or(0);
+        }
+    } catch (const std::exception& error) {
+        qCDebug(lcPlayback) << "[Playback] Skip segments lookup failed:" << error.what();
+        co_return;
+    }
+    SkipSegmentsService service(*api);
+    const std::optional<EpisodeSkipSegments> segments = co_await service.fetch(episode, season, tmdbId);
+    if (!guard.live() || !segments) {
+        co_return;
+    }
+    m_skipPrompt->setSegments(*segments);
+    m_upNext->setOutro(segments->outro);
 }
 
 void PlaybackController::setVideoFit(VideoGeometry::Fit fit)

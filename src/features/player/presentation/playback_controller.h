@@ -10,6 +10,9 @@
 #include "features/player/presentation/player_controls_visibility.h"
 #include "features/player/presentation/player_menus.h"
 #include "features/player/presentation/player_transport.h"
+#include "features/player/presentation/season_episode_navigation.h"
+#include "features/player/presentation/skip_segment_prompt.h"
+#include "features/player/presentation/up_next_prompt.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +22,7 @@
 #include <chrono>
 #include <memory>
 
+class ApiClient;
 class ClipboardService;
 class ContentRepository;
 class ContentSyncService;
@@ -26,6 +30,7 @@ class Delay;
 class KeepAwake;
 class PlaybackCatalog;
 class PlaybackCloudSync;
+class PageNavigator;
 class PlaybackEngineFactory;
 class SecureStorageService;
 class SystemVolume;
@@ -65,6 +70,9 @@ class PlaybackController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool windowVisible READ isWindowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
     Q_PROPERTY(int seekIntervalSeconds READ seekIntervalSeconds NOTIFY seekIntervalSecondsChanged)
     Q_PROPERTY(bool useTabletopSplit READ useTabletopSplit CONSTANT)
+    Q_PROPERTY(SeasonEpisodeNavigation* episodes READ episodes CONSTANT)
+    Q_PROPERTY(SkipSegmentPrompt* skipPrompt READ skipPrompt CONSTANT)
+    Q_PROPERTY(UpNextPrompt* upNext READ upNext CONSTANT)
 
 public:
     // What the page works with; the app's come from the service graph and the platform.
@@ -80,6 +88,10 @@ public:
         SystemVolume& volume;
         Delay& delay;
         FoldablePosture& posture;
+        // Where the episode buttons go; none for a page outside the app's router.
+        PageNavigator* navigator = nullptr;
+        // Where an episode's skip segments come from; none offers no skip prompts.
+        ApiClient* api = nullptr;
 
         static Services fromServiceGraph();
     };
@@ -125,6 +137,9 @@ public:
     int seekIntervalSeconds() const { return m_seekIntervalSeconds; }
     static constexpr bool useTabletopSplit();
     VideoPlayerService* session() const { return m_session.get(); }
+    SeasonEpisodeNavigation* episodes() const { return m_episodes.get(); }
+    SkipSegmentPrompt* skipPrompt() const { return m_skipPrompt.get(); }
+    UpNextPrompt* upNext() const { return m_upNext.get(); }
 
     // Starts the page's playback once; the page does it when it is set up.
     Q_INVOKABLE void start();
@@ -153,7 +168,9 @@ signals:
 private:
     QCoro::Task<> runStartSequence();
     QCoro::Task<> hydrateVideoGeometry();
-    QCoro::Task<> loadSeekInterval();
+    QCoro::Task<> loadPlaybackPrefs();
+    QCoro::Task<> loadSkipSegments(int episode, int season, QString seriesId);
+    bool playsEpisode() const;
     void persistVideoGeometry();
     void applyVideoFit();
     void attachPlayer();
@@ -183,6 +200,9 @@ private:
     std::unique_ptr<PlayerTransport> m_transport;
     std::unique_ptr<PlayerMenus> m_menus;
     std::unique_ptr<PlayerControlsVisibility> m_controls;
+    std::unique_ptr<SeasonEpisodeNavigation> m_episodes;
+    std::unique_ptr<SkipSegmentPrompt> m_skipPrompt;
+    std::unique_ptr<UpNextPrompt> m_upNext;
     // The TV layout of the engine that made the page; none outside QML (the desktop layout).
     QPointer<TvMode> m_tvMode;
 

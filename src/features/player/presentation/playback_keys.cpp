@@ -1,5 +1,6 @@
 #include "features/player/presentation/playback_keys.h"
 
+#include "core/tv/tv_remote_keys.h"
 #include "features/player/presentation/playback_controller.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,9 @@ void PlaybackKeys::setController(PlaybackController* controller)
 
 WindowKeyHandler::Outcome PlaybackKeys::handleKey(const QKeyEvent& key)
 {
+    if (m_promptFocused && TvRemoteKeys::isActivationKey(key.key(), key.modifiers())) {
+        return Outcome::Pass;
+    }
     if (m_controller && m_controller->handleKey(key.key(), int(key.modifiers()))) {
         return Outcome::Handled;
     }

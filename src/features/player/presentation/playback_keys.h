@@ -15,6 +15,8 @@ class PlaybackKeys : public WindowKeyHandler {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PlaybackController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    // A skip or up-next prompt holds the remote's focus: the select keys press it.
+    Q_PROPERTY(bool promptFocused MEMBER m_promptFocused NOTIFY promptFocusedChanged)
 
 public:
     explicit PlaybackKeys(QQuickItem* parent = nullptr);
@@ -26,7 +28,9 @@ public:
 
 signals:
     void controllerChanged();
+    void promptFocusedChanged();
 
 private:
     QPointer<PlaybackController> m_controller;
+    bool m_promptFocused = false;
 };
