@@ -99,15 +99,16 @@ void TestCatalogPages::phoneChipFiltersTheList()
     CatalogPagesFixture f;
     GalleryWindow gallery;
     QVERIFY(gallery.load(GalleryTier::Phone, u"en"_s, kMovies));
-    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
+    // The chips show once the first page is in: before, the loading view covers the page.
+    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s) && gallery.fixture().item(u"chip_vod_2"_s)->isVisible());
+    // Phones choose the order in a drop-down above the list.
+    QVERIFY(
+        gallery.fixture().item(u"catalogSortButton"_s) && gallery.fixture().item(u"catalogSortButton"_s)->isVisible());
     clickCentre(gallery.fixture().window(), gallery.fixture().item(u"chip_vod_2"_s));
     QTRY_COMPARE(f.content.cloud.count("GET", u"/movies"_s), 2);
     QCOMPARE(f.content.cloud.requestsTo("GET", u"/movies"_s).last().query.queryItemValue(u"category_id"_s), u"vod_2"_s);
     QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
 }
-
-QTEST_MAIN(TestCatalogPages)
-#include "tst_catalog_pages.moc"
 
 void TestCatalogPages::cardsFillTheirColumns_data()
 {
@@ -162,3 +163,6 @@ void TestCatalogPages::cardsFillTheirColumns()
             qPrintable(u"card at %1..%2 in a grid %3 wide"_s.arg(shown.left()).arg(shown.right()).arg(grid->width())));
     }
 }
+
+QTEST_MAIN(TestCatalogPages)
+#include "tst_catalog_pages.moc"

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tavrin
 
 // The category list of desktop and TV: on TV the title first, then the "all" entry

@@ -8,8 +8,18 @@ ColumnLayout {
     id: bar
 
     required property CategorizedCatalogController controller
+    readonly property bool tv: TvMode.isTv
+
+    // The control of the tier, given the page's controller as it is made.
+    function loadControl() {
+        control.setSource(bar.tv ? "CatalogTvSortButton.qml" : "CatalogSortDropDown.qml", {
+            "controller": bar.controller
+        });
+    }
 
     spacing: AppTheme.chipPaddingV
+    onTvChanged: bar.loadControl()
+    Component.onCompleted: bar.loadControl()
 
     Text {
         text: Messages.tr.text("catalogSortLabel")
@@ -19,24 +29,9 @@ ColumnLayout {
     }
 
     Loader {
+        id: control
+
         Layout.fillWidth: true
         focus: true
-        sourceComponent: TvMode.isTv ? tvButton : dropDown
-    }
-
-    Component {
-        id: dropDown
-
-        CatalogSortDropDown {
-            controller: bar.controller
-        }
-    }
-
-    Component {
-        id: tvButton
-
-        CatalogTvSortButton {
-            controller: bar.controller
-        }
     }
 }

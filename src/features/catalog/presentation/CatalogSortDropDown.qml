@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tavrin
 
 // Phone and desktop: the order in force in a full-width field; it opens a menu of the
@@ -12,6 +11,7 @@ TvFocusControl {
     required property CategorizedCatalogController controller
 
     objectName: "catalogSortButton"
+    focus: true
     implicitHeight: AppTheme.inputHeight
     onActivated: menu.open()
 

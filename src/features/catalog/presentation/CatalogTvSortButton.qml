@@ -9,6 +9,7 @@ TvFocusControl {
     required property CategorizedCatalogController controller
 
     objectName: "catalogSortButton"
+    focus: true
     implicitHeight: AppTheme.tvInputHeight
     scale: button.focused ? 1.06 : 1
     onActivated: button.controller.openSortDialog()
