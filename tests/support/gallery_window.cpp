@@ -49,6 +49,22 @@ QSize GalleryWindow::sizeOf(GalleryTier tier)
     return {1920, 1080};
 }
 
+void GalleryWindow::addPageRows(std::initializer_list<const char*> pages)
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<GalleryTier>("tier");
+    QTest::addColumn<QString>("language");
+    for (const char* page : pages) {
+        for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
+            for (const char* language : {"en", "ar"}) {
+                const QString name
+                    = QStringLiteral("%1-%2-%3").arg(QLatin1String(page), nameOf(tier), QLatin1String(language));
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(page) << tier << QString::fromLatin1(language);
+            }
+        }
+    }
+}
+
 QString GalleryWindow::nameOf(GalleryTier tier)
 {
     switch (tier) {

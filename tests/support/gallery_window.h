@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QSize>
 #include <QString>
+#include <initializer_list>
 
 namespace tavrin::test {
 
@@ -26,6 +27,9 @@ public:
     static QSize sizeOf(GalleryTier tier);
     static QString nameOf(GalleryTier tier);
     static QString screenshotDir();
+    // The rows of a gallery test's `_data()`: columns page, tier and language, one row
+    // "<page>-<tier>-<language>" for each page in each tier and language.
+    static void addPageRows(std::initializer_list<const char*> pages);
 
     // `body` is QML object text placed in the window (it may use `import`-free names of
     // QtQuick, QtQuick.Layouts and Tavrin). False when it does not load.

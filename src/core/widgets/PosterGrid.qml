@@ -27,6 +27,11 @@ FocusScope {
         return grid.channelGrid ? TavrinLayoutMetrics.current.clampBetween(width, grid.metrics.channelTileMinWidth, grid.metrics.channelTileMaxWidth) : width;
     }
     readonly property real cellHeight: grid.cellHeightOverride !== undefined && grid.cellHeightOverride !== null ? grid.cellHeightOverride : grid.cellWidth * 1.5 + PosterCardRules.tvLayoutVerticalPadding(grid.tv)
+    // A whole number of pixels per column, and the right margin takes what is left over:
+    // GridView fits floor(free width / cell) columns, so a cell a fraction too wide, or a
+    // margin that leaves no room for the last column's gap, drops a column and leaves the
+    // cards narrower than their cells (or, right to left, pushes them off the edge).
+    readonly property real slotWidth: Math.floor(grid.cellWidth + grid.gap)
 
     GridView {
         id: view
@@ -34,11 +39,11 @@ FocusScope {
         objectName: "gridView"
         anchors.fill: parent
         leftMargin: grid.padding
-        rightMargin: grid.padding
+        rightMargin: Math.max(0, grid.width - grid.padding - grid.columns * grid.slotWidth)
         topMargin: grid.padding
         focus: true
         clip: true
-        cellWidth: grid.cellWidth + grid.gap
+        cellWidth: grid.slotWidth
         cellHeight: grid.cellHeight + grid.gap
         cacheBuffer: Math.max(0, grid.height)
         keyNavigationEnabled: false

@@ -21,4 +21,5 @@ tavrin_qml(
     presentation/widgets/AuthPageFrame.qml
     presentation/widgets/AuthHeaderTile.qml
     presentation/widgets/AuthLinkRow.qml
+    presentation/widgets/AccountHubAppBarButtons.qml
 )

@@ -2,6 +2,7 @@ tavrin_sources(
     domain/catalog_content_kind.h domain/catalog_content_kind.cpp
     domain/catalog_sort.h domain/catalog_sort.cpp
     presentation/catalog_card.h presentation/catalog_card.cpp
+    presentation/catalog_card_rows.h
     presentation/catalog_cards_model.h presentation/catalog_cards_model.cpp
     presentation/catalog_page_model.h presentation/catalog_page_model.cpp
     presentation/catalog_filter_row.h
@@ -20,6 +21,9 @@ tavrin_qml(
     presentation/CatalogGrid.qml
     presentation/CatalogSidebar.qml
     presentation/CatalogSortBar.qml
+    presentation/CatalogSortDropDown.qml
+    presentation/CatalogTvSortButton.qml
+    presentation/CatalogSortLabel.qml
     presentation/CatalogSortDialog.qml
     presentation/LiveTvScreen.qml
     presentation/MoviesScreen.qml
@@ -39,4 +43,5 @@ tavrin_qml(
     presentation/CatalogContentPane.qml
     presentation/CatalogPhoneLayout.qml
     presentation/CatalogWideLayout.qml
+    presentation/CatalogAppBar.qml
 )

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest/qtestkeyboard.h>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace tavrin::test;
@@ -35,6 +36,8 @@ private slots:
     void tvArrowRightReachesTheFirstCard();
     void tvSortDialogChangesTheOrder();
     void phoneChipFiltersTheList();
+    void cardsFillTheirColumns_data();
+    void cardsFillTheirColumns();
 };
 
 void TestCatalogPages::tvArrowRightReachesTheFirstCard()
@@ -96,11 +99,69 @@ void TestCatalogPages::phoneChipFiltersTheList()
     CatalogPagesFixture f;
     GalleryWindow gallery;
     QVERIFY(gallery.load(GalleryTier::Phone, u"en"_s, kMovies));
-    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
+    // The chips show once the first page is in: before, the loading view covers the page.
+    QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s) && gallery.fixture().item(u"chip_vod_2"_s)->isVisible());
+    // Phones choose the order in a drop-down above the list.
+    QVERIFY(
+        gallery.fixture().item(u"catalogSortButton"_s) && gallery.fixture().item(u"catalogSortButton"_s)->isVisible());
     clickCentre(gallery.fixture().window(), gallery.fixture().item(u"chip_vod_2"_s));
     QTRY_COMPARE(f.content.cloud.count("GET", u"/movies"_s), 2);
     QCOMPARE(f.content.cloud.requestsTo("GET", u"/movies"_s).last().query.queryItemValue(u"category_id"_s), u"vod_2"_s);
     QTRY_VERIFY(gallery.fixture().item(u"chip_vod_2"_s));
+}
+
+void TestCatalogPages::cardsFillTheirColumns_data()
+{
+    QTest::addColumn<GalleryTier>("tier");
+    QTest::addColumn<QString>("language");
+    for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
+        for (const char* language : {"en", "ar"}) {
+            QTest::addRow("%s-%s", qPrintable(GalleryWindow::nameOf(tier)), language) << tier << QString(language);
+        }
+    }
+}
+
+// As many columns as the grid makes room for, each card as wide as its column less the
+// gap, all of them inside the grid, left to right and right to left.
+void TestCatalogPages::cardsFillTheirColumns()
+{
+    QFETCH(GalleryTier, tier);
+    QFETCH(QString, language);
+    CatalogPagesFixture f;
+    GalleryWindow gallery;
+    QVERIFY(gallery.load(tier, language, kMovies));
+    QQuickWindow* window = gallery.fixture().window();
+    QTRY_VERIFY(gallery.fixture().item(u"catalogGrid"_s));
+    QQuickItem* grid = gallery.fixture().item(u"catalogGrid"_s);
+    QTRY_VERIFY(grid->property("count").toInt() > 0);
+    QVERIFY(QQuickTest::qWaitForPolish(window));
+    auto* view = gallery.fixture().item(u"gridView"_s);
+    const int columns = grid->property("columns").toInt();
+    const qreal gap = grid->property("gap").toReal();
+    QList<QQuickItem*> cards;
+    for (QQuickItem* item : view->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (item->property("movieId").isValid() && item->isVisible()) {
+            cards.append(item);
+        }
+    }
+    QVERIFY(!cards.isEmpty());
+    const qreal top = (*std::min_element(cards.begin(), cards.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->y() < b->y();
+    }))->y();
+    QList<QQuickItem*> firstRow;
+    for (QQuickItem* card : cards) {
+        if (qFuzzyCompare(card->y() + 1, top + 1)) {
+            firstRow.append(card);
+        }
+    }
+    QCOMPARE(firstRow.size(), columns);
+    const qreal slot = view->property("cellWidth").toReal();
+    for (QQuickItem* card : firstRow) {
+        QCOMPARE(card->width(), slot - gap);
+        const QRectF shown = card->mapRectToItem(grid, QRectF(0, 0, card->width(), card->height()));
+        QVERIFY2(shown.left() >= 0 && shown.right() <= grid->width(),
+            qPrintable(u"card at %1..%2 in a grid %3 wide"_s.arg(shown.left()).arg(shown.right()).arg(grid->width())));
+    }
 }
 
 QTEST_MAIN(TestCatalogPages)

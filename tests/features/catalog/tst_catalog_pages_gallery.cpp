@@ -43,17 +43,7 @@ class TestCatalogPagesGallery : public QObject {
 private slots:
     void pages_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<GalleryTier>("tier");
-        QTest::addColumn<QString>("language");
-        for (const char* page : {"movies", "live-tv", "catalog-sort", "library-hub", "saved-hub", "search"}) {
-            for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
-                for (const char* language : {"en", "ar"}) {
-                    const QString name = QStringLiteral("%1-%2-%3").arg(page, GalleryWindow::nameOf(tier), language);
-                    QTest::newRow(qPrintable(name)) << QString(page) << tier << QString(language);
-                }
-            }
-        }
+        GalleryWindow::addPageRows({"movies", "live-tv", "catalog-sort", "library-hub", "saved-hub", "search"});
     }
 
     void pages()

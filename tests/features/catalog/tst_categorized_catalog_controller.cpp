@@ -29,6 +29,8 @@ private slots:
     void unchangedChoicesSendNothing();
     void catalogChangeRestartsKeepingChoices();
     void filtersShowLabelsAndCounts();
+    void tvEntryIcons_data();
+    void tvEntryIcons();
 
 private:
     struct Page {
@@ -300,6 +302,25 @@ void TestCategorizedCatalogController::filtersShowLabelsAndCounts()
     }
     QCOMPARE(page.controller->sortOptions()->rowCount(), 5);
     QCOMPARE(offeredOnTv, 4);
+}
+
+void TestCategorizedCatalogController::tvEntryIcons_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("folder, selected: filled") << u"folder"_s << true << u"folder"_s;
+    QTest::newRow("folder: outlined") << u"folder"_s << false << u"folder_open"_s;
+    QTest::newRow("live TV stays") << u"live_tv"_s << true << u"live_tv"_s;
+    QTest::newRow("live TV stays, unselected") << u"live_tv"_s << false << u"live_tv"_s;
+}
+
+void TestCategorizedCatalogController::tvEntryIcons()
+{
+    QFETCH(QString, icon);
+    QFETCH(bool, selected);
+    QFETCH(QString, shown);
+    QCOMPARE(CategorizedCatalogController::categoryIcon(icon, selected), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCategorizedCatalogController)

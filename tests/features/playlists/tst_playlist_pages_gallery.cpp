@@ -52,18 +52,8 @@ class TestPlaylistPagesGallery : public QObject {
 private slots:
     void pages_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<GalleryTier>("tier");
-        QTest::addColumn<QString>("language");
-        for (const char* page :
-            {"playlists", "playlists-empty", "playlist-form", "playlist-form-refused", "playlists-auto-refresh"}) {
-            for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
-                for (const char* language : {"en", "ar"}) {
-                    const QString name = QStringLiteral("%1-%2-%3").arg(page, GalleryWindow::nameOf(tier), language);
-                    QTest::newRow(qPrintable(name)) << QString(page) << tier << QString(language);
-                }
-            }
-        }
+        GalleryWindow::addPageRows(
+            {"playlists", "playlists-empty", "playlist-form", "playlist-form-refused", "playlists-auto-refresh"});
     }
 
     void pages()

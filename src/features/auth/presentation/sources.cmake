@@ -11,6 +11,8 @@ tavrin_sources(
     reset_password_controller.cpp
     widgets/account_actions.h
     widgets/account_actions.cpp
+    widgets/account_hub_app_bar_actions.h
+    widgets/account_hub_app_bar_actions.cpp
 )
 tavrin_sources(
     widgets/starfield_layout.h

@@ -4,17 +4,36 @@
 
 using namespace Qt::StringLiterals;
 
-QString catalogCategoryPrefix(CatalogContentKind kind)
+namespace {
+
+// What follows from the kind, in one place.
+struct KindTraits {
+    QString categoryPrefix;
+    QString allLabelKey;
+    QString icon;
+};
+
+const KindTraits& traitsOf(CatalogContentKind kind)
 {
+    static const KindTraits liveTv{u"live_"_s, u"allChannels"_s, u"live_tv"_s};
+    static const KindTraits movies{u"vod_"_s, u"allMovies"_s, u"movie"_s};
+    static const KindTraits series{u"series_"_s, u"allSeries"_s, u"tv"_s};
     switch (kind) {
     case CatalogContentKind::LiveTv:
-        return u"live_"_s;
-    case CatalogContentKind::Movies:
-        return u"vod_"_s;
+        return liveTv;
     case CatalogContentKind::Series:
-        return u"series_"_s;
+        return series;
+    case CatalogContentKind::Movies:
+        break;
     }
-    return {};
+    return movies;
+}
+
+} // namespace
+
+QString catalogCategoryPrefix(CatalogContentKind kind)
+{
+    return traitsOf(kind).categoryPrefix;
 }
 
 QList<Category> filterServerCategories(const QList<Category>& categories, CatalogContentKind kind)
@@ -49,28 +68,22 @@ std::optional<qint64> catalogTotalOf(const std::optional<CategoryKindTotals>& to
 
 QString catalogAllLabelKey(CatalogContentKind kind)
 {
-    switch (kind) {
-    case CatalogContentKind::LiveTv:
-        return u"allChannels"_s;
-    case CatalogContentKind::Movies:
-        return u"allMovies"_s;
-    case CatalogContentKind::Series:
-        return u"allSeries"_s;
-    }
-    return {};
+    return traitsOf(kind).allLabelKey;
 }
 
 QString catalogKindIcon(CatalogContentKind kind)
 {
-    switch (kind) {
-    case CatalogContentKind::LiveTv:
-        return u"live_tv"_s;
-    case CatalogContentKind::Movies:
-        return u"movie"_s;
-    case CatalogContentKind::Series:
-        return u"tv"_s;
+    return traitsOf(kind).icon;
+}
+
+QString catalogCategoryIcon(const QString& icon, bool selected)
+{
+    // The bundled icon font names its filled forms plainly; of the sidebar's glyphs only
+    // the folder also comes outlined (open), and the movie and TV-set glyphs come filled only.
+    if (!selected && icon == u"folder") {
+        return u"folder_open"_s;
     }
-    return {};
+    return icon;
 }
 
 QString catalogEmptyIcon(CatalogContentKind kind)

@@ -34,6 +34,9 @@ std::optional<qint64> catalogTotalOf(const std::optional<CategoryKindTotals>& to
 QString catalogAllLabelKey(CatalogContentKind kind);
 // The icon font's glyph of the sidebar's "all" entry.
 QString catalogKindIcon(CatalogContentKind kind);
+// The glyph of a TV sidebar entry: the filled form when selected, else the outlined
+// form where the icon font has one; other glyphs (live TV) stay as they are.
+QString catalogCategoryIcon(const QString& icon, bool selected);
 // The glyph and the message key of the view of an empty list.
 QString catalogEmptyIcon(CatalogContentKind kind);
 QString catalogEmptyTextKey(CatalogContentKind kind);

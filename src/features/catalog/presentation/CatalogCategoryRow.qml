@@ -17,7 +17,7 @@ TvFocusControl {
     readonly property color ink: row.tv ? (row.selected ? AppTheme.cream : AppTheme.mutedGold) : (row.selected ? AppTheme.gold : Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.82))
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: content.implicitHeight + 20
+    implicitHeight: content.implicitHeight + 2 * AppTheme.listTilePaddingV
     scale: row.tv && row.focused ? 1.03 : 1
 
     Behavior on scale {
@@ -36,28 +36,28 @@ TvFocusControl {
     Rectangle {
         anchors.fill: parent
         visible: !row.tv
-        radius: 8
+        radius: AppTheme.listTileRadius
         color: row.selected ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18) : "transparent"
     }
 
     Rectangle {
         anchors.fill: parent
         visible: row.tv && row.focused
-        radius: 8
+        radius: AppTheme.listTileRadius
         color: Qt.rgba(1, 1, 1, 0.08)
     }
 
     RowLayout {
         id: content
 
-        x: 12
-        width: row.width - 24
+        x: AppTheme.listTilePaddingV
+        width: row.width - 2 * AppTheme.listTilePaddingV
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: AppTheme.listTileActionsGap
 
         Icon {
             name: row.icon
-            size: 20
+            size: AppTheme.iconSize
             color: row.ink
         }
 
@@ -74,7 +74,7 @@ TvFocusControl {
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 color: row.ink
-                font.pixelSize: row.tv ? row.metrics.tvBodySize : 14
+                font.pixelSize: row.tv ? row.metrics.tvBodySize : AppTypography.bodyMedium.size
                 font.weight: row.selected ? Font.DemiBold : Font.Normal
             }
 
@@ -94,7 +94,7 @@ TvFocusControl {
             visible: row.tv && row.selected
             name: "chevron_right"
             mirrorInRightToLeft: true
-            size: 20
+            size: AppTheme.iconSize
             color: row.ink
         }
     }

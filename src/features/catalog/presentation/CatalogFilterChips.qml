@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrin
@@ -11,7 +13,7 @@ Flickable {
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
 
     objectName: "catalogFilterChips"
-    implicitHeight: 56
+    implicitHeight: AppTheme.inputHeight
     contentWidth: row.implicitWidth + 2 * chips.metrics.pagePadding
     flickableDirection: Flickable.HorizontalFlick
     clip: true
@@ -21,66 +23,63 @@ Flickable {
 
         x: chips.metrics.pagePadding
         height: chips.height
-        spacing: 8
+        spacing: AppTheme.listTileActionsGap
 
         Repeater {
             model: chips.controller.filters
-            onItemAdded: (index, item) => item.chosen.connect(chips.controller.selectFilter)
 
-    delegate: TvFocusControl {
-        id: chip
+            delegate: TvFocusControl {
+                id: chip
 
-        required property string filterId
-        required property string chipLabel
-        required property string countLine
-        required property bool selected
+                required property string filterId
+                required property string chipLabel
+                required property string countLine
+                required property bool selected
 
-        signal chosen(string id)
+                objectName: "chip_" + chip.filterId
+                width: Math.min(chips.metrics.catalogCardMaxWidth, texts.implicitWidth + 2 * AppTheme.chipPaddingH)
+                height: chips.height
+                onActivated: chips.controller.selectFilter(chip.filterId)
 
-        objectName: "chip_" + chip.filterId
-        width: Math.min(220, texts.implicitWidth + 28)
-        height: 56
-        onActivated: chip.chosen(chip.filterId)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: AppTheme.cardRadius
+                    color: chip.selected ? AppTheme.gold : AppTheme.surface
+                    border.width: chip.activeFocus ? AppTheme.inputFocusedBorderWidth : AppTheme.inputBorderWidth
+                    border.color: chip.activeFocus ? AppTheme.cream : AppTheme.outline
+                }
 
-        Rectangle {
-            anchors.fill: parent
-            radius: 12
-            color: chip.selected ? AppTheme.gold : AppTheme.surface
-            border.width: chip.activeFocus ? 2 : 1
-            border.color: chip.activeFocus ? AppTheme.cream : AppTheme.outline
-        }
+                ColumnLayout {
+                    id: texts
 
-        ColumnLayout {
-            id: texts
+                    anchors.centerIn: parent
+                    width: chip.width - 2 * AppTheme.chipPaddingH
+                    spacing: 0
 
-            anchors.centerIn: parent
-            width: chip.width - 28
-            spacing: 0
+                    Text {
+                        Layout.fillWidth: true
+                        text: chip.chipLabel
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        maximumLineCount: chip.countLine.length > 0 ? 1 : 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        color: chip.selected ? AppTheme.navy : AppTheme.cream
+                        font: AppTypography.labelLarge.font
+                    }
 
-            Text {
-                Layout.fillWidth: true
-                text: chip.chipLabel
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: chip.countLine.length > 0 ? 1 : 2
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                color: chip.selected ? AppTheme.navy : AppTheme.cream
-                font: AppTypography.labelLarge.font
-            }
-
-            Text {
-                Layout.fillWidth: true
-                visible: chip.countLine.length > 0
-                text: chip.countLine
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                color: chip.selected ? AppTheme.navy : AppTheme.mutedGold
-                font: AppTypography.labelSmall.font
+                    Text {
+                        Layout.fillWidth: true
+                        visible: chip.countLine.length > 0
+                        text: chip.countLine
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        color: chip.selected ? AppTheme.navy : AppTheme.mutedGold
+                        font: AppTypography.labelSmall.font
+                    }
+                }
             }
         }
     }
-}
-        }
 }

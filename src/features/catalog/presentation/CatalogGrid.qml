@@ -9,8 +9,9 @@ PosterGrid {
 
     required property CategorizedCatalogController controller
     readonly property bool live: grid.controller.kind === CatalogContentKind.LiveTv
-    // How far the grid can still scroll down.
-    readonly property real remaining: grid.view.originY + grid.view.contentHeight + grid.view.bottomMargin - grid.view.contentY - grid.view.height
+    // How far the last row still lies below the view. The spinner's room below it stays
+    // out: the spinner comes and goes with the next page, which this distance asks for.
+    readonly property real remaining: grid.view.originY + grid.view.contentHeight - grid.view.contentY - grid.view.height
 
     // Puts the focus on the first card; false when there is none.
     function focusFirstCard() {

@@ -10,7 +10,7 @@ ColumnLayout {
     property string title
 
     focus: true
-    spacing: 8
+    spacing: AppTheme.listTileActionsGap
 
     CatalogFilterChips {
         Layout.fillWidth: true

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import Tavrin
 
 // The category list of desktop and TV: on TV the title first, then the "all" entry
@@ -25,17 +26,17 @@ FocusScope {
         Column {
             id: column
 
-            x: 12
-            width: scroller.width - 24
-            topPadding: 16
-            bottomPadding: 16
-            spacing: 4
+            x: AppTheme.listTilePaddingV
+            width: scroller.width - 2 * AppTheme.listTilePaddingV
+            topPadding: AppTheme.listTilePaddingH
+            bottomPadding: AppTheme.listTilePaddingH
+            spacing: AppTheme.chipPaddingV
 
             Text {
                 objectName: "catalogSidebarTitle"
                 width: parent.width
                 visible: sidebar.tv
-                bottomPadding: 12
+                bottomPadding: AppTheme.listTilePaddingV
                 text: sidebar.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -46,7 +47,6 @@ FocusScope {
 
             Repeater {
                 model: sidebar.controller.filters
-                onItemAdded: (index, item) => item.chosen.connect(sidebar.controller.selectFilter)
 
                 Column {
                     id: entry
@@ -60,10 +60,8 @@ FocusScope {
                     required property string icon
                     required property bool dividerAfter
 
-                    signal chosen(string id)
-
                     width: parent ? parent.width : 0
-                    spacing: 4
+                    spacing: AppTheme.chipPaddingV
 
                     CatalogCategoryRow {
                         objectName: entry.isAll ? "categoryAll" : "category_" + entry.filterId
@@ -71,9 +69,9 @@ FocusScope {
                         focus: entry.index === 0
                         label: entry.sidebarLabel
                         countLine: entry.countLine
-                        icon: entry.icon
+                        icon: sidebar.tv ? sidebar.controller.categoryIcon(entry.icon, entry.selected) : entry.icon
                         selected: entry.selected
-                        onActivated: entry.chosen(entry.filterId)
+                        onActivated: sidebar.controller.selectFilter(entry.filterId)
                     }
 
                     Rectangle {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrin
@@ -18,7 +20,7 @@ TavrinDialogFrame {
 
     ColumnLayout {
         width: parent.width
-        spacing: 16
+        spacing: AppTheme.listTilePaddingH
 
         Text {
             Layout.fillWidth: true
@@ -39,11 +41,10 @@ TavrinDialogFrame {
                 id: rows
 
                 width: parent.width
-                spacing: 8
+                spacing: AppTheme.listTileActionsGap
 
                 Repeater {
                     model: dialog.controller.sortOptions
-                    onItemAdded: (index, item) => item.picked.connect(dialog.controller.closeSortDialog)
 
                     AdaptiveSettingsRadioRow {
                         id: option
@@ -52,8 +53,6 @@ TavrinDialogFrame {
                         required property string label
                         required property bool active
                         required property bool offeredOnTv
-
-                        signal picked(string key)
 
                         objectName: "sortChoice_" + option.sortKey
                         width: parent ? parent.width : 0
@@ -64,7 +63,7 @@ TavrinDialogFrame {
                         title: option.label
                         subtitle: option.active ? Messages.tr.text("active") : ""
                         selected: option.active
-                        onChosen: option.picked(option.sortKey)
+                        onChosen: dialog.controller.closeSortDialog(option.sortKey)
                     }
                 }
             }

@@ -42,7 +42,7 @@ FocusScope {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 8
+            spacing: AppTheme.listTileActionsGap
 
             CatalogSortBar {
                 Layout.fillWidth: true

@@ -75,21 +75,17 @@ FocusScope {
         anchors.fill: parent
         spacing: 0
 
-        // Phone: the app bar; desktop: the header line.
-        Text {
-            objectName: "catalogTitle"
+        // Phone: the app bar; desktop: the header line. Both with the account buttons
+        // where the layout shows them.
+        CatalogAppBar {
             Layout.fillWidth: true
             Layout.leftMargin: screen.metrics.pagePadding
             Layout.rightMargin: screen.metrics.pagePadding
-            Layout.preferredHeight: screen.wide ? 72 : 56
+            Layout.preferredHeight: screen.wide ? AppTheme.navBarHeight : AppTheme.inputHeight
             visible: !screen.tv
-            text: screen.title
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            color: AppTheme.cream
-            font: screen.wide ? AppTypography.headlineMedium.font : AppTypography.titleLarge.font
+            titleName: "catalogTitle"
+            title: screen.title
+            titleFont: screen.wide ? AppTypography.headlineMedium.font : AppTypography.titleLarge.font
         }
 
         PageStatusView {

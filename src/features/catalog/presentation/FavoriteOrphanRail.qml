@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrin
@@ -7,14 +9,12 @@ import Tavrin
 Column {
     id: rail
 
-    property alias model: strips.model
+    required property FavoritesController controller
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
-
-    signal remove(string id)
 
     objectName: "orphanRail"
     visible: strips.count > 0
-    spacing: 10
+    spacing: AppTheme.listTilePaddingV
 
     Text {
         x: rail.metrics.pagePadding
@@ -30,7 +30,7 @@ Column {
 
     Flickable {
         width: rail.width
-        height: 190
+        height: stripRow.implicitHeight
         contentWidth: stripRow.implicitWidth + 2 * rail.metrics.pagePadding
         flickableDirection: Flickable.HorizontalFlick
         clip: true
@@ -44,60 +44,58 @@ Column {
             Repeater {
                 id: strips
 
-                onItemAdded: (index, item) => item.removeAsked.connect(rail.remove)
+                model: rail.controller.orphans
 
-        delegate: Rectangle {
-            id: strip
+                delegate: Rectangle {
+                    id: strip
 
-            required property string itemId
-            required property string name
+                    required property string itemId
+                    required property string name
 
-            signal removeAsked(string id)
+                    objectName: "orphan_" + strip.itemId
+                    width: 200
+                    implicitHeight: lines.implicitHeight + 2 * AppTheme.listTilePaddingV
+                    radius: AppTheme.cardRadius
+                    color: AppTheme.surface
+                    border.width: AppTheme.inputBorderWidth
+                    border.color: AppTheme.outline
 
-            objectName: "orphan_" + strip.itemId
-            width: 200
-            height: 190
-            radius: 12
-            color: AppTheme.surface
-            border.width: 1
-            border.color: AppTheme.outline
+                    ColumnLayout {
+                        id: lines
 
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
+                        anchors.fill: parent
+                        anchors.margins: AppTheme.listTilePaddingV
+                        spacing: AppTheme.listTileActionsGap
 
-                Text {
-                    Layout.fillWidth: true
-                    text: strip.name
-                    textFormat: Text.PlainText
-                    maximumLineCount: 2
-                    wrapMode: Text.WrapAnywhere
-                    elide: Text.ElideRight
-                    color: AppTheme.cream
-                    font: AppTypography.titleSmall.font
-                }
+                        Text {
+                            Layout.fillWidth: true
+                            text: strip.name
+                            textFormat: Text.PlainText
+                            maximumLineCount: 2
+                            wrapMode: Text.WrapAnywhere
+                            elide: Text.ElideRight
+                            color: AppTheme.cream
+                            font: AppTypography.titleSmall.font
+                        }
 
-                Text {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    text: Messages.tr.text("favoriteOrphanBody")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    color: AppTheme.mutedGold
-                    font: AppTypography.bodySmall.font
-                }
+                        Text {
+                            Layout.fillWidth: true
+                            text: Messages.tr.text("favoriteOrphanBody")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: AppTheme.mutedGold
+                            font: AppTypography.bodySmall.font
+                        }
 
-                AdaptiveActionChip {
-                    objectName: "removeOrphan"
-                    icon: "delete_outline"
-                    label: Messages.tr.text("remove")
-                    onActivated: strip.removeAsked(strip.itemId)
+                        AdaptiveActionChip {
+                            objectName: "removeOrphan"
+                            icon: "delete_outline"
+                            label: Messages.tr.text("remove")
+                            onActivated: rail.controller.removeOrphan(strip.itemId)
+                        }
+                    }
                 }
             }
         }
     }
-}
-            }
 }

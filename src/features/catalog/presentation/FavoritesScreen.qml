@@ -33,17 +33,12 @@ RoutePage {
         spacing: 0
 
         // The phone's app bar.
-        Text {
+        CatalogAppBar {
             Layout.fillWidth: true
             Layout.leftMargin: page.metrics.pagePadding
-            Layout.preferredHeight: 56
+            Layout.rightMargin: page.metrics.pagePadding
             visible: !page.tv && !page.wide
-            text: Messages.tr.text("favorites")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            color: AppTheme.cream
-            font: AppTypography.titleLarge.font
+            title: Messages.tr.text("favorites")
         }
 
         TvShellEscape {
@@ -105,8 +100,7 @@ RoutePage {
 
                         FavoriteOrphanRail {
                             width: parent ? parent.width : 0
-                            model: controller.orphans
-                            onRemove: id => controller.removeOrphan(id)
+                            controller: controller
                         }
                     }
                 }

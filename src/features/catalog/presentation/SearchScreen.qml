@@ -40,17 +40,15 @@ RoutePage {
             Layout.rightMargin: page.wide || page.tv ? page.metrics.pagePadding : 16
             spacing: 12
 
-            Text {
-                objectName: "searchTitle"
+            CatalogAppBar {
                 Layout.fillWidth: true
-                Layout.preferredHeight: page.wide || page.tv ? implicitHeight : 56
-                text: Messages.tr.text("search")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                color: AppTheme.cream
-                font.pixelSize: page.tv ? page.metrics.pageTitleSize : (page.wide ? AppTypography.headlineMedium.font.pixelSize : AppTypography.titleLarge.font.pixelSize)
-                font.weight: Font.Bold
+                titleName: "searchTitle"
+                title: Messages.tr.text("search")
+                titleFont: Qt.font({
+                    "family": AppTypography.titleLarge.font.family,
+                    "weight": Font.Bold,
+                    "pixelSize": page.tv ? page.metrics.pageTitleSize : (page.wide ? AppTypography.headlineMedium.font.pixelSize : AppTypography.titleLarge.font.pixelSize)
+                })
             }
 
             TavrinTextField {

@@ -3,13 +3,7 @@
 #include "core/state/row_count_signal.h"
 
 CatalogCardsModel::CatalogCardsModel(QObject* parent)
-    : KeyedListModel(parent)
+    : CatalogCardRows(parent)
 {
     forwardRowCountChanges(this, &CatalogCardsModel::countChanged);
-}
-
-QVariant CatalogCardsModel::data(const QModelIndex& index, int role) const
-{
-    const CatalogCard* card = rowAt(index);
-    return card ? CatalogCardRoles::value(*card, role) : QVariant();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/state/keyed_list_model.h"
-#include "features/catalog/presentation/catalog_card.h"
+#include "features/catalog/presentation/catalog_card_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 
 // A rail's cards (search results, favorites), replaced whole when a new answer arrives.
-class CatalogCardsModel : public KeyedListModel<CatalogCard> {
+class CatalogCardsModel : public CatalogCardRows<KeyedListModel<CatalogCard>> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by a catalogue page's controller")
@@ -16,12 +16,7 @@ public:
     explicit CatalogCardsModel(QObject* parent = nullptr);
 
     int count() const { return rowCount(); }
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return CatalogCardRoles::names(); }
 
 signals:
     void countChanged();
-
-protected:
-    QString keyOf(const CatalogCard& card) const override { return card.id; }
 };

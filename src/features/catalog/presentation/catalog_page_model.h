@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/state/paged_keyed_list_model.h"
-#include "features/catalog/presentation/catalog_card.h"
+#include "features/catalog/presentation/catalog_card_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 
 // The cards of a categorized catalogue, page by page as the viewer scrolls.
-class CatalogPageModel : public PagedKeyedListModel<CatalogCard> {
+class CatalogPageModel : public CatalogCardRows<PagedKeyedListModel<CatalogCard>> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the catalogue page's controller")
@@ -21,14 +21,9 @@ public:
     bool canFetchMore(const QModelIndex& parent = {}) const override;
     // Starts the list, or starts it over, from the first page.
     void start();
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return CatalogCardRoles::names(); }
 
 signals:
     void countChanged();
-
-protected:
-    QString keyOf(const CatalogCard& card) const override { return card.id; }
 
 private:
     bool m_started = false;

@@ -145,6 +145,8 @@ void CategorizedCatalogController::viewScrolled(qreal remaining)
 
 void CategorizedCatalogController::start()
 {
+    // The labels were made before the page knew its language.
+    publishSortOptions();
     runDetached(lcCatalog, "Loading the catalogue", [this] { return bootstrap(); });
 }
 

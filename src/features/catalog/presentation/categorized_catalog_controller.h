@@ -75,8 +75,13 @@ public:
     Q_INVOKABLE void openSortDialog();
     // Closes the sort dialog; with a key, that order is taken (the one in force changes nothing).
     Q_INVOKABLE void closeSortDialog(const QString& key = {});
-    // The view scrolled; `remaining` is how far it can still scroll down.
+    // The view scrolled; `remaining` is how far the last row still lies below it.
     Q_INVOKABLE void viewScrolled(qreal remaining);
+    // The glyph a TV sidebar entry shows for its icon.
+    Q_INVOKABLE static QString categoryIcon(const QString& icon, bool selected)
+    {
+        return catalogCategoryIcon(icon, selected);
+    }
 
     // Loads the categories and the first page; also after every catalogue change.
     void start();
