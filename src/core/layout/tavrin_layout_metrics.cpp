@@ -43,6 +43,7 @@ constexpr double TavrinLayoutMetrics::*kSizes[] = {
     &TavrinLayoutMetrics::heroTitleSize,
     &TavrinLayoutMetrics::heroHeight,
     &TavrinLayoutMetrics::pagePadding,
+    &TavrinLayoutMetrics::codeDigitsSize,
 };
 
 TavrinLayoutMetrics makeTier(TavrinLayoutMetrics::Tier tier)
@@ -88,6 +89,7 @@ TavrinLayoutMetrics makeTier(TavrinLayoutMetrics::Tier tier)
     m.heroTitleSize = pick(52, 36, 28);
     m.heroHeight = pick(680, 500, 360);
     m.pagePadding = pick(80, 28, 16);
+    m.codeDigitsSize = pick(72, 64, 48);
     return m;
 }
 

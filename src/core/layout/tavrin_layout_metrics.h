@@ -44,6 +44,7 @@ struct TavrinLayoutMetrics {
     Q_PROPERTY(double heroTitleSize MEMBER heroTitleSize)
     Q_PROPERTY(double heroHeight MEMBER heroHeight)
     Q_PROPERTY(double pagePadding MEMBER pagePadding)
+    Q_PROPERTY(double codeDigitsSize MEMBER codeDigitsSize)
     Q_PROPERTY(double heroPosterH READ heroPosterH)
 
 public:
@@ -81,6 +82,8 @@ public:
     double heroTitleSize = 0;
     double heroHeight = 0;
     double pagePadding = 0;
+    // A short code read from across the room (a pairing code), in large figures.
+    double codeDigitsSize = 0;
 
     static const TavrinLayoutMetrics& large();
     static const TavrinLayoutMetrics& medium();
@@ -96,6 +99,8 @@ public:
     TavrinLayoutMetrics scaled(double factor) const;
 
     double heroPosterH() const { return posterWidth * 1.25 * 1.5; }
+    // The gap above a page's first row: a TV screen at least 600 high can spare more.
+    Q_INVOKABLE double pageTopGap(double windowHeight) const { return tv && windowHeight >= 600 ? 16 : 8; }
 
     // `value` held between two bounds given in either order.
     Q_INVOKABLE static double clampBetween(double value, double a, double b);

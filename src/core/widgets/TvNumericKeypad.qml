@@ -17,6 +17,8 @@ Column {
     property string submitIcon: "check"
     // Shows a dot for each digit (a PIN) instead of the digits.
     property bool masked: false
+    // Off where the page shows what was typed its own way.
+    property bool showsDisplay: true
     readonly property string value: keypad.target ? keypad.target.text : ""
 
     signal submitted
@@ -30,6 +32,7 @@ Column {
 
     Rectangle {
         objectName: "keypadDisplay"
+        visible: keypad.showsDisplay
         width: keypad.width
         implicitHeight: display.implicitHeight + 36
         radius: 16

@@ -72,6 +72,7 @@ tavrin_qml(
     TopBarIconButton.qml
     TmdbListLeading.qml
     TvActionChip.qml
+    TvTextLink.qml
     TvDialogButton.qml
     TvNumericKey.qml
     TvNumericKeypad.qml

@@ -10,6 +10,7 @@ tavrin_sources(
     presentation/home_title.h
     presentation/home_title_model.h presentation/home_title_model.cpp
     presentation/continue_watching_model.h presentation/continue_watching_model.cpp
+    presentation/watch_progress_actions.h presentation/watch_progress_actions.cpp
     presentation/home_screen_controller.h presentation/home_screen_controller.cpp
     presentation/history_screen_controller.h presentation/history_screen_controller.cpp
 )
@@ -17,4 +18,8 @@ tavrin_qml(
     presentation/HomeScreen.qml
     presentation/ContinueWatchingCard.qml
     presentation/HistoryScreen.qml
+    presentation/HomeTopBar.qml
+    presentation/HomeListRow.qml
+    presentation/HomeWorkspace.qml
+    presentation/HomeWorkspaceSection.qml
 )

@@ -32,6 +32,7 @@ tavrin_qml(
     presentation/PairQrPanel.qml
     presentation/PairCodePanel.qml
     presentation/PairManualEntry.qml
+    presentation/PairDigitSlots.qml
     presentation/ApproveTvScreen.qml
     presentation/TvPairingScreen.qml
 )

@@ -1,9 +1,10 @@
 // The home page in the running app over the fake cloud: its rails, its cards' ways
-// out, removal from continue watching, the error view, remote keys in the TV layout,
-// and pictures of it in the three layouts and both languages.
+// out, removal from continue watching, the error view, the workspace form, remote keys
+// in the TV layout, and pictures of it in the three layouts and both languages.
 
 #include "core/content/catalog_refresh_notifier.h"
 #include "core/router/app_router.h"
+#include "features/home/presentation/home_experience_cubit.h"
 #include "support/app_window.h"
 #include "support/gallery_window.h"
 
@@ -76,6 +77,36 @@ QString focusName(AppWindow& app)
         chain += QString::fromLatin1(item->metaObject()->className()) + u':' + item->objectName() + u" < "_s;
     }
     return chain;
+}
+
+// The items under `root` in the visual tree (a repeater's rows are not QObject children).
+QQuickItem* descendantNamed(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = descendantNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The rows of a workspace section a viewer sees (closed sections show none).
+int shownRows(QQuickItem* item)
+{
+    int rows = 0;
+    for (QQuickItem* child : item->childItems()) {
+        rows += child->objectName().startsWith(u"workspaceRow_"_s) && child->isVisible() ? 1 : shownRows(child);
+    }
+    return rows;
+}
+
+int shownRows(AppWindow& app, const QString& section)
+{
+    QQuickItem* item = app.shown(section);
+    return item ? shownRows(item) : -1;
 }
 
 bool startHome(AppWindow& app, QSize size, const QString& language = u"en"_s, bool tv = false)
@@ -176,6 +207,92 @@ private slots:
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
     }
 
+    // The layout switch of the narrow top bar shows the same data as lists, without
+    // loading it again: the movies list takes all 15 movies, live TV and series 14, and
+    // series starts closed.
+    void workspaceFormListsTheCatalogue()
+    {
+        AppWindow app;
+        answerHome(app, 15);
+        // Narrow, and tall enough for the first movie row to be on screen.
+        QVERIFY(startHome(app, {390, 2800}));
+        const int moviesRequests = app.cloud.count("GET", u"/movies"_s);
+        QQuickItem* toggle = nullptr;
+        QTRY_VERIFY((toggle = app.shown(u"homeLayoutToggle"_s)));
+        app.click(toggle);
+        QTRY_VERIFY(app.shown(u"workspaceMoviesSection"_s));
+        QVERIFY(!app.shown(u"moviesRail"_s));
+        QVERIFY(app.shown(u"workspaceShortcuts"_s));
+        QTRY_COMPARE(shownRows(app, u"workspaceMoviesSection"_s), 15);
+        QCOMPARE(shownRows(app, u"workspaceLiveSection"_s), 14);
+        QCOMPARE(shownRows(app, u"workspaceSeriesSection"_s), 0);
+        QCOMPARE(app.cloud.count("GET", u"/movies"_s), moviesRequests);
+        QVERIFY(app.root().homeExperienceCubit().workspace());
+
+        QQuickItem* row = app.shown(u"workspaceRow_m/1"_s);
+        QVERIFY(row);
+        app.click(row);
+        QTRY_COMPARE(app.location(), u"/movies/m%2F1"_s);
+        app.router().pop();
+        QTRY_COMPARE(app.location(), u"/home"_s);
+        QTRY_VERIFY((toggle = app.shown(u"homeLayoutToggle"_s)));
+        app.click(toggle);
+        QTRY_VERIFY(app.shown(u"moviesRail"_s));
+        QVERIFY(!app.shown(u"workspaceMoviesSection"_s));
+    }
+
+    // An empty catalogue leaves the workspace's three lists as cards with an "Open".
+    void emptyWorkspaceSectionsOfferTheirPages()
+    {
+        AppWindow app;
+        answerHome(app, 0);
+        // Wide: no shortcuts card; tall enough for the three cards.
+        QVERIFY(app.start({1280, 1200}));
+        QTRY_VERIFY(app.shown(u"emptyCatalogueCallout"_s));
+        app.root().homeExperienceCubit().toggle();
+        QTRY_VERIFY(app.shown(u"workspaceSeriesSection"_s));
+        QVERIFY(!app.shown(u"emptyCatalogueCallout"_s));
+        QVERIFY(!app.shown(u"workspaceShortcuts"_s));
+        QQuickItem* open = descendantNamed(app.shown(u"workspaceSeriesSection"_s), u"workspaceSeeAll"_s);
+        QVERIFY(open && open->isVisible());
+        app.click(open);
+        QTRY_COMPARE(app.location(), u"/series"_s);
+    }
+
+    // In the TV browse form the page shows its top again once the viewer is back on the
+    // tab bar, however far down the rails the focus had gone.
+    void tvBrowseShowsItsTopWhenTheTabBarTakesTheFocus()
+    {
+        AppWindow app;
+        answerHome(app, 8);
+        QVERIFY(startHome(app, {1920, 1080}, u"en"_s, true));
+        QTRY_VERIFY(app.shown(u"tvTabBar"_s)->isAncestorOf(app.window()->activeFocusItem()));
+        for (const char* rail : {"continueWatchingRail", "moviesRail", "seriesRail", "channelsRail"}) {
+            app.key(Qt::Key_Down);
+            QTRY_VERIFY2(app.shown(QString::fromLatin1(rail))->isAncestorOf(app.window()->activeFocusItem()),
+                qPrintable(focusName(app)));
+        }
+        QQuickItem* scroll = app.shown(u"homeScroll"_s);
+        QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+        QMetaObject::invokeMethod(app.shown(u"shellTabFocus"_s), "focusTabBar");
+        QTRY_VERIFY(app.shown(u"tvTabBar"_s)->isAncestorOf(app.window()->activeFocusItem()));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+        QTRY_COMPARE(scroll->property("contentY").toReal(), scroll->property("originY").toReal());
+    }
+
+    void tvWorkspaceStartsOnAControl()
+    {
+        AppWindow app;
+        answerHome(app);
+        QVERIFY(startHome(app, {1920, 1080}, u"en"_s, true));
+        app.root().homeExperienceCubit().toggle();
+        QTRY_VERIFY(app.shown(u"workspaceShortcuts"_s));
+        app.key(Qt::Key_Down);
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+        QTRY_VERIFY2(
+            !app.shown(u"tvTabBar"_s)->isAncestorOf(app.window()->activeFocusItem()), qPrintable(focusName(app)));
+    }
+
     void historyListsAndRemovesTitles()
     {
         AppWindow app;
@@ -209,6 +326,7 @@ private slots:
     {
         QTest::addColumn<GalleryTier>("tier");
         QTest::addColumn<QString>("language");
+        // Both forms of home, then history.
         for (GalleryTier tier : {GalleryTier::Phone, GalleryTier::Wide, GalleryTier::Tv}) {
             for (const char* language : {"en", "ar"}) {
                 QTest::addRow("%s-%s", qPrintable(GalleryWindow::nameOf(tier)), language)
@@ -226,6 +344,9 @@ private slots:
         QVERIFY(startHome(app, GalleryWindow::sizeOf(tier), language, tier == GalleryTier::Tv));
         QTRY_COMPARE(railCount(app, "continueWatchingRail"), 1);
         QVERIFY(QFileInfo(app.capture(u"home"_s, GalleryWindow::nameOf(tier), language)).size() > 0);
+        app.root().homeExperienceCubit().toggle();
+        QTRY_VERIFY(app.shown(u"workspaceMoviesSection"_s));
+        QVERIFY(QFileInfo(app.capture(u"home-workspace"_s, GalleryWindow::nameOf(tier), language)).size() > 0);
         app.router().go(u"/favorites/history"_s);
         QTRY_COMPARE(railCount(app, "historyContinueRail"), 1);
         QVERIFY(QFileInfo(app.capture(u"history"_s, GalleryWindow::nameOf(tier), language)).size() > 0);

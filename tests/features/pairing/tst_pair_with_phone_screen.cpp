@@ -1,6 +1,7 @@
 // The pair-with-phone page in the running app over the fake cloud: a TV signs in
-// through a phone's approval, manual entry refuses a short code, and pictures of
-// both modes in every layout and language.
+// through a phone's approval, the remote switches modes and types into the six places,
+// manual entry refuses a short code, the TV's QR mode fits the screen, and pictures
+// of both modes in every layout and language.
 
 #include "core/api/api_client.h"
 #include "core/router/app_router.h"
@@ -54,6 +55,26 @@ QString textOf(QQuickItem* item)
     return item ? item->property("text").toString() : QString();
 }
 
+// A signed-out TV on the pair-with-phone page, showing its code, the remote on the mode switch.
+bool startOnTvCode(AppWindow& app, PairingCloud& pairing)
+{
+    pairing.serve(app.cloud);
+    return app.start(GalleryWindow::sizeOf(GalleryTier::Tv), "en", true)
+        && QTest::qWaitFor([&] { return app.shown("pairCode") != nullptr; }, 10000)
+        && QTest::qWaitFor([&] { return app.window()->activeFocusItem() == app.shown("pairModeToggle"); }, 10000);
+}
+
+QStringList slotTexts(AppWindow& app)
+{
+    QStringList texts;
+    for (int i = 0; i < 6; ++i) {
+        QQuickItem* slot = app.shown(QStringLiteral("pairDigitSlot%1").arg(i));
+        QQuickItem* text = slot && !slot->childItems().isEmpty() ? slot->childItems().first() : nullptr;
+        texts.append(textOf(text));
+    }
+    return texts;
+}
+
 } // namespace
 
 class PairWithPhoneScreenTest : public QObject {
@@ -85,10 +106,7 @@ private slots:
     {
         AppWindow app;
         PairingCloud pairing;
-        pairing.serve(app.cloud);
-        QVERIFY(app.start(GalleryWindow::sizeOf(GalleryTier::Tv), "en", true));
-        QTRY_VERIFY(app.shown("pairCode"));
-        QTRY_COMPARE(app.window()->activeFocusItem(), app.shown("pairModeToggle"));
+        QVERIFY(startOnTvCode(app, pairing));
         app.click(app.shown("pairModeToggle"));
         QTRY_VERIFY(app.shown("pairKeypad"));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
@@ -99,6 +117,50 @@ private slots:
         app.click(app.shown("pairManualSubmit"));
         QTRY_COMPARE(textOf(app.shown("pairManualError")), "Enter the 6-digit code from your phone");
         QCOMPARE(app.cloud.count("POST", "/pairing/claim"), 0);
+    }
+
+    // With the remote alone: the select keys switch to manual mode and back, and the
+    // keypad fills the six places one by one, the next one marked.
+    void theRemoteSwitchesModesAndFillsTheSlots()
+    {
+        AppWindow app;
+        PairingCloud pairing;
+        QVERIFY(startOnTvCode(app, pairing));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(app.shown("pairKeypad"));
+        QTRY_VERIFY(app.shown("pairDigitSlots"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+
+        for (const char* key : {"keypadKey4", "keypadKey2"}) {
+            app.click(app.shown(key));
+        }
+        QTRY_COMPARE(slotTexts(app), QStringList({"4", "2", "•", "•", "•", "•"}));
+        QCOMPARE(app.shown("pairDigitSlot2")->property("active").toBool(), true);
+        QCOMPARE(app.shown("pairDigitSlot1")->property("active").toBool(), false);
+
+        app.shown("pairModeToggle")->forceActiveFocus();
+        app.key(Qt::Key_Select);
+        QTRY_VERIFY(app.shown("pairCode"));
+        QVERIFY(!app.shown("pairKeypad"));
+        app.key(Qt::Key_Enter);
+        QTRY_VERIFY(app.shown("pairDigitSlots"));
+        // The digits typed stay through the switches.
+        QCOMPARE(slotTexts(app), QStringList({"4", "2", "•", "•", "•", "•"}));
+    }
+
+    // The TV's QR mode shows the hero, both panels and the waiting line on one screen.
+    void tvQrModeFitsTheScreen()
+    {
+        AppWindow app;
+        PairingCloud pairing;
+        QVERIFY(startOnTvCode(app, pairing));
+        const QSize screen = GalleryWindow::sizeOf(GalleryTier::Tv);
+        QQuickItem* waiting = app.shown("pairWaiting");
+        QVERIFY(waiting);
+        QTRY_VERIFY(waiting->mapToScene(QPointF(0, waiting->height())).y() <= screen.height());
+        QQuickItem* qr = app.shown("pairQrCode");
+        QVERIFY(qr->width() >= 120 && qr->width() <= 300);
+        QCOMPARE(qr->width(), qr->height());
     }
 
     void gallery_data()

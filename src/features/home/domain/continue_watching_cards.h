@@ -20,6 +20,19 @@ public:
         QHash<QString, Movie> movies;
         QHash<QString, Episode> episodes;
         QHash<QString, Series> series;
+
+        void addMovies(const QList<Movie>& list)
+        {
+            for (const Movie& movie : list) {
+                movies.insert(movie.id, movie);
+            }
+        }
+        void addEpisodes(const QList<Episode>& list)
+        {
+            for (const Episode& episode : list) {
+                episodes.insert(episode.id, episode);
+            }
+        }
     };
 
     static QList<ContinueWatchingCard> build(

@@ -54,7 +54,7 @@ RoutePage {
                 id: pageColumn
 
                 width: scroller.width
-                topPadding: 8
+                topPadding: page.metrics.pageTopGap(page.Window.height)
                 bottomPadding: 32
                 spacing: page.metrics.railGap / 2
                 focus: true

@@ -4,14 +4,19 @@ import Tavrin
 
 // The first tab: what the profile was watching, then a first look at the active
 // catalogue's movies, series and live channels, or a way to add a playlist while the
-// catalogue is empty. Pulling the page down (or the refresh action) fetches all of it
-// again; the TV layout starts on the first card.
+// catalogue is empty. Two forms, the device's choice: browse (poster rails) and
+// workspace (compact lists with shortcuts). Pulling the page down (or the refresh
+// action) fetches all of it again; the TV layout starts on the first card and, in the
+// browse form, returns to the top whenever the viewer goes up to the tab bar.
 RoutePage {
     id: page
 
     readonly property bool tv: TvMode.isTv
     readonly property bool wide: TavrinLayoutMetrics.useStreamingWebTopNav
+    readonly property bool narrow: !page.tv && !page.wide
+    readonly property bool workspace: HomeExperienceCubit.workspace
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
+    readonly property bool loaded: controller.view === ViewCase.Content
 
     objectName: "homeScreen"
 
@@ -31,12 +36,21 @@ RoutePage {
         const card = first ? first.view.itemAtIndex(0) : null;
         if (card)
             card.focusControl.forceActiveFocus();
+        else if (page.workspace && workspaceForm.visible && !workspaceForm.activeFocus)
+            workspaceForm.focusFirst();
+    }
+
+    Component.onCompleted: {
+        if (!PlaylistsCubit.initialised)
+            PlaylistsCubit.load(false);
     }
 
     HomeScreenController {
         id: controller
 
         onViewChanged: focusLater.restart()
+        // Pull to refresh and the refresh action fetch the playlists again too.
+        onRefreshStarted: PlaylistsCubit.load(true)
     }
 
     ResumePlaybackDialog {
@@ -66,7 +80,7 @@ RoutePage {
             anchors.fill: parent
             contentHeight: pageColumn.implicitHeight
             clip: true
-            boundsBehavior: page.tv ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
+            boundsBehavior: page.tv && !page.workspace ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
             // Pulling the page down past its top fetches everything again.
             onDragEnded: {
                 if (scroller.contentY < -72)
@@ -77,24 +91,27 @@ RoutePage {
                 id: pageColumn
 
                 width: scroller.width
-                topPadding: page.tv ? 16 : 8
+                // Below the floating top bar where there is one.
+                topPadding: page.metrics.pageTopGap(page.Window.height) + (topBar.visible ? topBar.height : 0)
                 bottomPadding: 16 + (page.tv ? 0 : 56)
                 spacing: page.metrics.railGap / 2
                 focus: true
 
-                // The brand line and who is watching; the wide layout's top bar shows neither.
+                // Browse: the brand line and who is watching (the wide layout's top bar
+                // shows neither). Workspace: its title and what it is for.
                 RowLayout {
                     x: page.metrics.pagePadding
                     width: parent.width - 2 * page.metrics.pagePadding
                     spacing: 12
 
-                    Column {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        visible: !page.wide
+                        spacing: 4
 
                         Text {
                             objectName: "homeBrand"
-                            width: parent.width
+                            Layout.fillWidth: true
+                            visible: !page.workspace && !page.wide
                             // Follows the page's direction; a Latin text alone would keep to the left.
                             horizontalAlignment: Text.AlignLeft
                             textFormat: Text.StyledText
@@ -105,22 +122,40 @@ RoutePage {
 
                         TavrinText {
                             objectName: "homeWatchingAs"
-                            width: parent.width
-                            visible: controller.profileName.length > 0
+                            Layout.fillWidth: true
+                            visible: !page.workspace && !page.wide && controller.profileName.length > 0
                             text: Messages.tr.text("homeWatchingAs") + " " + controller.profileName
                             color: AppTheme.mutedGold
                         }
+
+                        Text {
+                            objectName: "workspaceTitle"
+                            Layout.fillWidth: true
+                            visible: page.workspace
+                            horizontalAlignment: Text.AlignLeft
+                            text: Messages.tr.text("workspaceTitle")
+                            textFormat: Text.PlainText
+                            color: AppTheme.cream
+                            font.pixelSize: page.metrics.pageTitleSize
+                            font.weight: Font.Bold
+                        }
+
+                        TavrinText {
+                            Layout.fillWidth: true
+                            visible: page.workspace
+                            text: Messages.tr.text(page.wide ? "workspaceBlurbStreamingWeb" : "workspaceBlurbDefault")
+                            color: AppTheme.dim
+                            wrapMode: Text.Wrap
+                        }
                     }
 
-                    Item {
-                        Layout.fillWidth: page.wide
-                    }
-
-                    // Pointer and keyboard only: on TV, Down from the tab bar enters the first rail.
+                    // Pointer and keyboard in the wide layout (the narrow one has them in
+                    // its top bar); on TV, Down from the tab bar enters the first rail.
                     FocusScope {
                         id: actionsScope
 
-                        visible: !page.tv
+                        Layout.alignment: Qt.AlignTop
+                        visible: page.wide
                         implicitWidth: homeActions.implicitWidth
                         implicitHeight: homeActions.implicitHeight
 
@@ -150,7 +185,7 @@ RoutePage {
 
                     objectName: "continueWatchingRail"
                     width: parent.width
-                    visible: controller.view === ViewCase.Content && count > 0
+                    visible: page.loaded && count > 0
                     title: Messages.tr.text("homeContinueWatching")
                     seeAllEnabled: true
                     model: controller.continueWatching
@@ -164,7 +199,7 @@ RoutePage {
                 EmptyState {
                     objectName: "emptyCatalogueCallout"
                     width: parent.width
-                    visible: controller.view === ViewCase.Content && controller.catalogueEmpty
+                    visible: page.loaded && !page.workspace && controller.catalogueEmpty
                     icon: "playlist_add"
                     title: Messages.tr.text("noCatalogueYet")
                     message: Messages.tr.text("homeOnboardingBody")
@@ -179,7 +214,7 @@ RoutePage {
 
                     objectName: "moviesRail"
                     width: parent.width
-                    visible: controller.view === ViewCase.Content && count > 0
+                    visible: page.loaded && !page.workspace && count > 0
                     title: Messages.tr.text("movies")
                     seeAllEnabled: true
                     model: controller.movies
@@ -201,7 +236,7 @@ RoutePage {
 
                     objectName: "seriesRail"
                     width: parent.width
-                    visible: controller.view === ViewCase.Content && count > 0
+                    visible: page.loaded && !page.workspace && count > 0
                     title: Messages.tr.text("series")
                     seeAllEnabled: true
                     model: controller.series
@@ -223,7 +258,7 @@ RoutePage {
 
                     objectName: "channelsRail"
                     width: parent.width
-                    visible: controller.view === ViewCase.Content && count > 0
+                    visible: page.loaded && !page.workspace && count > 0
                     title: Messages.tr.text("liveTv")
                     firstItemKind: PosterCardRules.Channel
                     firstItemWidth: page.metrics.channelCardWidth
@@ -239,6 +274,16 @@ RoutePage {
                         logoUrl: model.image
                     }
                 }
+
+                HomeWorkspace {
+                    id: workspaceForm
+
+                    x: 16
+                    width: parent.width - 32
+                    visible: page.loaded && page.workspace
+                    showsShortcuts: !page.wide
+                    home: controller
+                }
             }
         }
 
@@ -252,7 +297,28 @@ RoutePage {
         }
     }
 
+    // In the TV browse form, going up to the tab bar shows the page from its top again.
+    Connections {
+        target: page.TvShellTabFocus.holder
+
+        function onTabBarHasFocusChanged() {
+            if (page.tv && !page.workspace && page.TvShellTabFocus.holder.tabBarHasFocus)
+                scroller.contentY = scroller.originY;
+        }
+    }
+
+    HomeTopBar {
+        id: topBar
+
+        x: page.metrics.pagePadding
+        y: 8
+        width: page.width - 2 * page.metrics.pagePadding
+        visible: page.narrow
+        actions: controller.actions
+    }
+
     onActiveFocusChanged: focusLater.restart()
+    onWorkspaceChanged: focusLater.restart()
 
     // After the rails have made their cards.
     Timer {

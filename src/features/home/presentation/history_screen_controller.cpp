@@ -9,6 +9,7 @@
 #include "core/utils/detached_task.h"
 #include "core/widgets/viewer_prompts.h"
 #include "features/home/domain/continue_watching_cards.h"
+#include "features/home/presentation/watch_progress_actions.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -113,12 +114,8 @@ void HistoryScreenController::show()
     const AppLocalizations texts = AppLocalizations::of(this);
     const HistoryBundle& bundle = *m_bundle;
     ContinueWatchingCards::KnownTitles known;
-    for (const Movie& movie : bundle.movies) {
-        known.movies.insert(movie.id, movie);
-    }
-    for (const Episode& episode : bundle.episodes) {
-        known.episodes.insert(episode.id, episode);
-    }
+    known.addMovies(bundle.movies);
+    known.addEpisodes(bundle.episodes);
     known.series = bundle.seriesById;
     m_continueWatching->setRows(ContinueWatchingCards::build(bundle.continueWatching, known, texts));
     QList<HomeTitle> movies;
@@ -146,43 +143,43 @@ QString HistoryScreenController::errorText() const
 
 void HistoryScreenController::manageContinueWatching(const QString& contentId)
 {
-    manage(contentId, Removal::ContinueWatching);
+    manage(contentId, WatchProgressActions::Removal::ContinueWatching);
 }
 
 void HistoryScreenController::manageHistory(const QString& contentId)
 {
-    manage(contentId, Removal::History);
+    manage(contentId, WatchProgressActions::Removal::History);
 }
 
-void HistoryScreenController::manage(const QString& contentId, Removal removal)
+void HistoryScreenController::manage(const QString& contentId, WatchProgressActions::Removal removal)
 {
     if (!m_prompts || !m_syncService) {
         return;
     }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    ConfirmRequest request;
-    request.title = texts.manageProgressActions();
-    request.confirmLabel = removal == Removal::History ? texts.removeFromHistory() : texts.removeFromContinueWatching();
-    request.cancelLabel = texts.cancel();
-    request.destructive = true;
     runDetached(lcHistoryPage, "removing a title",
-        [self = QPointer(this), prompts = m_prompts, sync = m_syncService, request, contentId,
-            removal]() -> QCoro::Task<> {
-            if (!(co_await prompts->confirm(request)).value_or(false)) {
-                co_return;
-            }
-            try {
-                if (removal == Removal::History) {
-                    co_await sync->removeFromHistory(contentId);
-                } else {
-                    co_await sync->clearProgress(contentId);
-                }
-            } catch (const std::exception& error) {
-                qCDebug(lcHistoryPage) << "Removal failed:" << error.what();
-                co_return;
-            }
-            if (self) {
-                self->reload();
-            }
-        });
+        [self = QPointer(this), prompts = m_prompts, sync = m_syncService, texts = AppLocalizations::of(this),
+            contentId, removal] { return removeAfterConfirmation(self, prompts, sync, texts, contentId, removal); });
+}
+
+QCoro::Task<> HistoryScreenController::removeAfterConfirmation(QPointer<HistoryScreenController> self,
+    ViewerPrompts* prompts, ContentSyncService* sync, AppLocalizations texts, QString contentId,
+    WatchProgressActions::Removal removal)
+{
+    const bool confirmed = co_await WatchProgressActions::confirm(*prompts, removal, texts);
+    if (!confirmed) {
+        co_return;
+    }
+    try {
+        if (removal == WatchProgressActions::Removal::History) {
+            co_await sync->removeFromHistory(contentId);
+        } else {
+            co_await sync->clearProgress(contentId);
+        }
+    } catch (const std::exception& error) {
+        qCDebug(lcHistoryPage) << "Removal failed:" << error.what();
+        co_return;
+    }
+    if (self) {
+        self->reload();
+    }
 }

@@ -4,8 +4,11 @@
 #include "features/home/domain/history_bundle.h"
 #include "features/home/presentation/continue_watching_model.h"
 #include "features/home/presentation/home_title_model.h"
+#include "features/home/presentation/watch_progress_actions.h"
 
+#include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -51,9 +54,10 @@ signals:
     void viewChanged();
 
 private:
-    enum class Removal { ContinueWatching, History };
-
-    void manage(const QString& contentId, Removal removal);
+    void manage(const QString& contentId, WatchProgressActions::Removal removal);
+    // Detached work: the controller may be gone when an await ends.
+    static QCoro::Task<> removeAfterConfirmation(QPointer<HistoryScreenController> self, ViewerPrompts* prompts,
+        ContentSyncService* sync, AppLocalizations texts, QString contentId, WatchProgressActions::Removal removal);
     void show();
 
     ContentRepository* m_repository = nullptr;

@@ -12,6 +12,7 @@
 #include "core/widgets/viewer_prompts.h"
 #include "features/home/domain/continue_watching_cards.h"
 #include "features/home/presentation/cubits/home_cubit.h"
+#include "features/home/presentation/watch_progress_actions.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -28,9 +29,7 @@ const QString refreshAction = u"refresh"_s;
 ContinueWatchingCards::KnownTitles knownTitlesOf(const HomeLoaded& loaded)
 {
     ContinueWatchingCards::KnownTitles known;
-    for (const Movie& movie : loaded.movies) {
-        known.movies.insert(movie.id, movie);
-    }
+    known.addMovies(loaded.movies);
     known.movies.insert(loaded.cwMoviesById);
     known.episodes = loaded.cwEpisodesById;
     known.series = loaded.seriesById;
@@ -104,6 +103,7 @@ void HomeScreenController::refresh()
     if (m_cubit) {
         runDetached(lcHomePage, "refreshing home", [cubit = m_cubit.get()] { return cubit->forceRefresh(); });
     }
+    emit refreshStarted();
 }
 
 void HomeScreenController::trigger(const QString& actionId)
@@ -118,23 +118,18 @@ void HomeScreenController::manageProgress(const QString& contentId)
     if (!m_cubit || !m_prompts) {
         return;
     }
-    const AppLocalizations texts = AppLocalizations::of(this);
-    ConfirmRequest request;
-    request.title = texts.manageProgressActions();
-    request.confirmLabel = texts.removeFromContinueWatching();
-    request.cancelLabel = texts.cancel();
-    request.destructive = true;
     runDetached(lcHomePage, "removing from continue watching",
-        [self = QPointer(this), prompts = m_prompts, request, contentId] {
-            return confirmRemoval(self, prompts, request, contentId);
+        [self = QPointer(this), prompts = m_prompts, texts = AppLocalizations::of(this), contentId] {
+            return confirmRemoval(self, prompts, texts, contentId);
         });
 }
 
 QCoro::Task<> HomeScreenController::confirmRemoval(
-    QPointer<HomeScreenController> self, ViewerPrompts* prompts, ConfirmRequest request, QString contentId)
+    QPointer<HomeScreenController> self, ViewerPrompts* prompts, AppLocalizations texts, QString contentId)
 {
-    const std::optional<bool> answer = co_await prompts->confirm(request);
-    if (self && self->m_cubit && answer.value_or(false)) {
+    const bool confirmed
+        = co_await WatchProgressActions::confirm(*prompts, WatchProgressActions::Removal::ContinueWatching, texts);
+    if (self && self->m_cubit && confirmed) {
         co_await self->m_cubit->removeFromContinueWatching(contentId);
     }
 }
@@ -165,9 +160,14 @@ void HomeScreenController::rebuild()
     if (loaded) {
         m_continueWatching->setRows(
             ContinueWatchingCards::build(loaded->continueWatching, knownTitlesOf(*loaded), AppLocalizations::of(this)));
-        m_movies->setTitles(loaded->movies);
-        m_series->setTitles(loaded->series);
-        m_channels->setTitles(loaded->channels);
+        const AppLocalizations texts = AppLocalizations::of(this);
+        m_movies->setTitles(
+            loaded->movies, [](const Movie& movie) { return movie.year ? QString::number(*movie.year) : QString(); });
+        m_series->setTitles(
+            loaded->series, [&texts](const Series& series) { return texts.seasonCount(series.seasons.size()); });
+        m_channels->setTitles(loaded->channels, [&texts](const Channel& channel) {
+            return channel.number ? QString::number(*channel.number) : texts.contentLive();
+        });
     }
     emit viewChanged();
 }

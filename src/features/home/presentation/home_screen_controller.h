@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/l10n/app_localizations.h"
 #include "core/state/view_case.h"
 #include "core/widgets/action_list_model.h"
 #include "features/home/presentation/continue_watching_model.h"
@@ -16,7 +17,6 @@ class HomeCubit;
 class ContentRepository;
 class SecureStorageService;
 class ViewerPrompts;
-struct ConfirmRequest;
 
 // The home page: makes the page's home data holder, loads it as the page appears,
 // reloads it quietly when the catalogue changes and refreshes the continue-watching
@@ -64,6 +64,8 @@ public:
 signals:
     void viewChanged();
     void profileNameChanged();
+    // A refresh of everything began (pull to refresh, the refresh action).
+    void refreshStarted();
 
 private:
     void trigger(const QString& actionId);
@@ -71,7 +73,7 @@ private:
     void readProfileName();
     // Detached work: the controller may be gone when an await ends.
     static QCoro::Task<> confirmRemoval(
-        QPointer<HomeScreenController> self, ViewerPrompts* prompts, ConfirmRequest request, QString contentId);
+        QPointer<HomeScreenController> self, ViewerPrompts* prompts, AppLocalizations texts, QString contentId);
     static QCoro::Task<> readProfileNameFrom(QPointer<HomeScreenController> self, SecureStorageService* storage);
 
     std::unique_ptr<HomeCubit> m_cubit;

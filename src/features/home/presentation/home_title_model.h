@@ -22,10 +22,17 @@ public:
 
     template <typename Title> void setTitles(const QList<Title>& titles)
     {
+        setTitles(titles, [](const Title&) { return QString(); });
+    }
+    // With the second line a list row shows under each title.
+    template <typename Title, typename SubtitleOf> void setTitles(const QList<Title>& titles, SubtitleOf subtitleOf)
+    {
         QList<HomeTitle> rows;
         rows.reserve(titles.size());
         for (const Title& title : titles) {
-            rows.append(HomeTitle::of(title));
+            HomeTitle row = HomeTitle::of(title);
+            row.subtitle = subtitleOf(title);
+            rows.append(std::move(row));
         }
         setRows(rows);
     }

@@ -9,6 +9,8 @@ RoutePage {
     id: page
 
     objectName: "approveTvScreen"
+    // The remote starts where the page's one decision is: the approval, or the code field.
+    firstControl: controller.promptView ? approveButton : field
 
     ApproveTvController {
         id: controller
@@ -114,7 +116,7 @@ RoutePage {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     color: AppTheme.gold
-                    font.pixelSize: 48
+                    font.pixelSize: TavrinLayoutMetrics.current.codeDigitsSize
                     font.weight: Font.Bold
                     LayoutMirroring.enabled: false
                 }
@@ -176,14 +178,12 @@ RoutePage {
                 }
             }
 
-            TavrinTextButton {
+            TvTextLink {
                 objectName: "approveCancel"
                 Layout.alignment: Qt.AlignHCenter
                 visible: !controller.approved && controller.promptView
                 text: Messages.tr.text("cancel")
-                onClicked: controller.goHome()
-                Keys.onReturnPressed: controller.goHome()
-                Keys.onEnterPressed: controller.goHome()
+                onActivated: controller.goHome()
             }
         }
     }

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin
 
-// The TV's code in large digits, its expiry time and the way to a new code.
+// The TV's code in large digits, its expiry time and the way to a new code. The compact
+// form (TV) centres the digits in the height left under a three-line text.
 PairPanel {
     id: panel
 
     property string code
     property string expiresAtText
+    readonly property alias newCodeControl: newCodeLink
 
     signal newCode
 
@@ -15,6 +17,7 @@ PairPanel {
 
     Text {
         Layout.fillWidth: true
+        visible: !panel.compact
         text: Messages.tr.text("pairApproveSignedInSubtitle")
         textFormat: Text.PlainText
         color: AppTheme.cream
@@ -24,13 +27,27 @@ PairPanel {
     }
 
     Text {
+        Layout.fillWidth: true
+        visible: panel.compact
+        text: Messages.tr.text("pairTypeCodeSubtext")
+        textFormat: Text.PlainText
+        color: AppTheme.dim
+        font.pixelSize: AppTypography.bodyMedium.size
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+    }
+
+    Text {
         objectName: "pairCode"
         Layout.fillWidth: true
+        Layout.fillHeight: panel.compact
+        verticalAlignment: Text.AlignVCenter
         text: panel.code
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         color: AppTheme.gold
-        font.pixelSize: 72
+        font.pixelSize: TavrinLayoutMetrics.current.codeDigitsSize
         font.weight: Font.Bold
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 24
@@ -40,6 +57,7 @@ PairPanel {
 
     Text {
         Layout.fillWidth: true
+        visible: !panel.compact
         text: Messages.tr.text("pairTypeCodeSubtext")
         textFormat: Text.PlainText
         color: AppTheme.dim
@@ -66,13 +84,13 @@ PairPanel {
             font.pixelSize: AppTypography.bodyMedium.size
         }
 
-        TavrinTextButton {
+        TvTextLink {
+            id: newCodeLink
+
             objectName: "pairNewCode"
             text: Messages.tr.text("newCode")
             iconName: "refresh"
-            onClicked: panel.newCode()
-            Keys.onReturnPressed: panel.newCode()
-            Keys.onEnterPressed: panel.newCode()
+            onActivated: panel.newCode()
         }
     }
 }

@@ -37,6 +37,25 @@ FocusScope {
         width: entry.width
         spacing: 18
 
+        PairDigitSlots {
+            objectName: "pairDigitSlots"
+            Layout.alignment: Qt.AlignHCenter
+            visible: entry.tv
+            digits: entry.controller.manualCode
+        }
+
+        Text {
+            objectName: "pairManualError"
+            Layout.fillWidth: true
+            visible: entry.tv && entry.controller.manualError.length > 0
+            text: entry.controller.manualError
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            color: AppTheme.red
+            font.pixelSize: AppTypography.bodyMedium.size
+            wrapMode: Text.Wrap
+        }
+
         TvNumericKeypad {
             id: keypad
 
@@ -46,7 +65,7 @@ FocusScope {
             focus: entry.tv
             target: typed
             maximumLength: 6
-            placeholder: "••••••"
+            showsDisplay: false
             keypadEnabled: !entry.controller.submitting
             submitEnabled: !entry.controller.submitting && entry.controller.manualCode.length === 6
             onSubmitted: entry.controller.submitManual()
@@ -67,18 +86,6 @@ FocusScope {
             errorText: entry.controller.manualError
             onTextChanged: entry.controller.manualCode = field.text
             onAccepted: entry.controller.submitManual()
-        }
-
-        Text {
-            objectName: "pairManualError"
-            Layout.fillWidth: true
-            visible: entry.tv && entry.controller.manualError.length > 0
-            text: entry.controller.manualError
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            color: AppTheme.red
-            font.pixelSize: AppTypography.bodyMedium.size
-            wrapMode: Text.Wrap
         }
 
         TavrinPrimaryButton {

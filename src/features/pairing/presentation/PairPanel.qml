@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrin
 
-// One framed card of the pairing pages, with its caption at the top.
+// One framed card of the pairing pages, with its caption at the top. A compact card
+// (the TV's) lays its body out over the height it is given.
 Rectangle {
     id: panel
 
     property string caption
+    property bool compact: false
     default property alias body: column.data
 
     implicitHeight: column.implicitHeight + 48
@@ -21,6 +23,7 @@ Rectangle {
         x: 24
         y: 24
         width: panel.width - 48
+        height: panel.compact ? panel.height - 48 : implicitHeight
         spacing: 14
 
         Text {

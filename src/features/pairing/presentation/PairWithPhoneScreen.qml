@@ -4,16 +4,20 @@ import Tavrin
 
 // "/tv-pair": signing this TV or desktop in with a phone that is already signed in.
 // QR mode shows a code as a QR address and as digits and waits for the phone's
-// approval; manual mode takes a code that a phone shows. On TV, manual mode types with
-// the on-screen keypad.
+// approval; manual mode takes a code that a phone shows. On TV, QR mode fills the
+// screen with compact panels, and manual mode types into six places with the
+// on-screen keypad.
 RoutePage {
     id: page
 
     readonly property bool tv: TvMode.isTv
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
     readonly property bool sideBySide: page.tv || content.width >= 720
+    // The TV's QR mode shows everything at once, without scrolling.
+    readonly property bool fillsScreen: page.tv && !pairing.manualMode
 
     objectName: "pairWithPhoneScreen"
+    firstControl: modeToggle
 
     PairWithPhoneController {
         id: pairing
@@ -51,16 +55,13 @@ RoutePage {
             elide: Text.ElideRight
         }
 
-        TavrinTextButton {
+        TvTextLink {
             id: modeToggle
 
             objectName: "pairModeToggle"
             text: Messages.tr.text(pairing.manualMode ? "useQr" : "enterCodeManually")
             iconName: pairing.manualMode ? "qr_code" : "keyboard"
-            onClicked: pairing.toggleMode()
-            Keys.onReturnPressed: pairing.toggleMode()
-            Keys.onEnterPressed: pairing.toggleMode()
-            KeyNavigation.down: pairing.manualMode ? manualEntry : null
+            onActivated: pairing.toggleMode()
         }
     }
 
@@ -70,7 +71,8 @@ RoutePage {
         anchors.fill: parent
         anchors.topMargin: appBar.y + appBar.height + 12
         contentWidth: width
-        contentHeight: content.implicitHeight + 48
+        contentHeight: page.fillsScreen ? height : content.implicitHeight + 48
+        interactive: !page.fillsScreen
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -79,6 +81,7 @@ RoutePage {
 
             x: page.metrics.pagePadding
             width: scroller.width - 2 * page.metrics.pagePadding
+            height: page.fillsScreen ? scroller.height - 24 : implicitHeight
             spacing: 20
 
             PageStatusView {
@@ -105,12 +108,14 @@ RoutePage {
             GridLayout {
                 objectName: "pairPanels"
                 Layout.fillWidth: true
+                Layout.fillHeight: page.fillsScreen
                 visible: !pairing.manualMode && pairing.viewCase === ViewCase.Content
                 columns: page.sideBySide ? 2 : 1
                 columnSpacing: 20
                 rowSpacing: 20
 
                 PairQrPanel {
+                    compact: page.tv
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
@@ -118,6 +123,7 @@ RoutePage {
                 }
 
                 PairCodePanel {
+                    compact: page.tv
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1

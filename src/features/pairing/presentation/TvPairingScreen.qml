@@ -114,7 +114,7 @@ RoutePage {
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         color: AppTheme.gold
-                        font.pixelSize: 64
+                        font.pixelSize: TavrinLayoutMetrics.current.codeDigitsSize
                         font.weight: Font.Bold
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24

@@ -149,9 +149,7 @@ QCoro::Task<> PairWithPhoneController::pollOnce()
     const QString code = m_code->code;
     std::optional<QString> refusal;
     try {
-        const QString installationId = co_await m_services.auth.getOrCreateInstallationId();
-        const DeviceInfo device = co_await m_services.deviceInfo.describeThisDevice();
-        const PairingDevice pairing{installationId, device.platform, device.deviceName};
+        const PairingDevice pairing = co_await thisDevice();
         const TvExchangeResult result = co_await m_services.pairing.exchangeTvCode(code, pairing);
         if (!page.live()) {
             co_return;
@@ -181,6 +179,14 @@ QCoro::Task<> PairWithPhoneController::pollOnce()
         }
     }
     m_pollInFlight = false;
+}
+
+QCoro::Task<PairingDevice> PairWithPhoneController::thisDevice()
+{
+    // Read anew for every request: the installation id lives in the secure store.
+    const QString installationId = co_await m_services.auth.getOrCreateInstallationId();
+    const DeviceInfo device = co_await m_services.deviceInfo.describeThisDevice();
+    co_return PairingDevice{installationId, device.platform, device.deviceName};
 }
 
 QCoro::Task<> PairWithPhoneController::regenerateAfter(QString notice)
@@ -248,9 +254,7 @@ QCoro::Task<> PairWithPhoneController::submitManualCode()
     emit manualChanged();
     const auto page = m_page.ticket();
     try {
-        const QString installationId = co_await m_services.auth.getOrCreateInstallationId();
-        const DeviceInfo device = co_await m_services.deviceInfo.describeThisDevice();
-        const PairingDevice pairing{installationId, device.platform, device.deviceName};
+        const PairingDevice pairing = co_await thisDevice();
         const QJsonObject signIn = co_await m_services.pairing.claimCode(code, pairing);
         if (!page.live()) {
             co_return;

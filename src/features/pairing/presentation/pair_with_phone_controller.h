@@ -19,6 +19,7 @@ class Clock;
 class DeviceInfoService;
 class OneShotTimer;
 class PageNavigator;
+struct PairingDevice;
 class SessionSteps;
 class TvPairingService;
 
@@ -95,6 +96,8 @@ private:
     void startPolling();
     void stopPolling();
     void tick();
+    // Who asks: this installation and this device, as the pairing requests name them.
+    QCoro::Task<PairingDevice> thisDevice();
     QCoro::Task<> regenerateAfter(QString notice);
     QCoro::Task<> handOver(QJsonObject signIn);
 

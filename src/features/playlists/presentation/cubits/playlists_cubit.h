@@ -39,6 +39,8 @@ class PlaylistsCubit : public QObject, public PlaylistCreation {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(PlaylistsState state READ state NOTIFY stateChanged)
+    // A load has finished at least once (the state's flag, for views that read no state).
+    Q_PROPERTY(bool initialised READ initialised NOTIFY stateChanged)
     Q_PROPERTY(PlaylistListModel* playlists READ playlists CONSTANT)
 
 public:
@@ -59,6 +61,7 @@ public:
     }
 
     const PlaylistsState& state() const { return m_publisher.current(); }
+    bool initialised() const { return state().initialised; }
     PlaylistListModel* playlists() { return &m_playlists; }
 
     // The operations as QML starts them: each runs on its own and publishes its outcome

@@ -1,0 +1,11 @@
+# Starts the app's whole graph and window over the fake cloud (the test support library)
+# in a child process per round, beside the cold-start benchmark's minimal window.
+if(NOT TARGET tavrin_test_support)
+    message(STATUS "bench_home_start needs TAVRIN_BUILD_TESTS=ON")
+    return()
+endif()
+add_executable(bench_home_start "${CMAKE_CURRENT_LIST_DIR}/main.cpp")
+target_include_directories(bench_home_start PRIVATE "${PROJECT_SOURCE_DIR}/runner/platform")
+target_link_libraries(bench_home_start PRIVATE tavrin_test_support tavrin_warnings)
+set_target_properties(bench_home_start PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+add_dependencies(bench_home_start bench_cold_start_minimal)
