@@ -1,10 +1,12 @@
 // The detail body's TMDB look-up over the fake cloud: an accepted answer shows in the
 // merged values, a change of what is looked up drops it and asks again (a favorite
-// change does not), and an answer to an earlier look-up is dropped.
+// change does not), an answer to an earlier look-up is dropped, and only a web
+// address opens as the trailer.
 
 #include "core/content/content_fixture.h"
 #include "core/services/tmdb_artwork_service.h"
 #include "features/details/presentation/content_detail_model.h"
+#include "support/fake_platform_services.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -32,7 +34,8 @@ ContentDetailInput heat()
 struct DetailBody {
     ContentFixture fixture;
     TmdbArtworkService tmdb{fixture.api};
-    ContentDetailModel model{&tmdb, nullptr};
+    RecordingUrlLauncher launcher;
+    ContentDetailModel model{&tmdb, &launcher};
 };
 
 } // namespace
@@ -43,6 +46,8 @@ class TestContentDetailModel : public QObject {
 private slots:
     void acceptedAnswerShows();
     void newLookupDropsTheEarlierAnswer();
+    void onlyWebTrailersOpen_data();
+    void onlyWebTrailersOpen();
 };
 
 void TestContentDetailModel::acceptedAnswerShows()
@@ -72,6 +77,37 @@ void TestContentDetailModel::newLookupDropsTheEarlierAnswer()
     body.fixture.cloud.answerHeld(0, artworkAnswer(u"The earlier title's plot."_s));
     body.fixture.cloud.answerHeld(0, artworkAnswer(u"The current title's plot."_s));
     QTRY_COMPARE(body.model.overview(), u"The current title's plot."_s);
+}
+
+void TestContentDetailModel::onlyWebTrailersOpen_data()
+{
+    QTest::addColumn<QString>("trailer");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("https") << u"https://trailers.example/heat.mp4"_s << true;
+    QTest::newRow("http") << u"http://trailers.example/heat.mp4"_s << true;
+    QTest::newRow("a local file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("script") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("a bare key") << u"dQw4w9WgXcQ"_s << false;
+}
+
+void TestContentDetailModel::onlyWebTrailersOpen()
+{
+    QFETCH(QString, trailer);
+    QFETCH(bool, opens);
+
+    DetailBody body;
+    body.fixture.cloud.on("GET", u"/tmdb/artwork"_s, FakeResponse::json(QJsonObject{{u"enabled"_s, false}}));
+    ContentDetailInput input = heat();
+    input.trailerUrl = trailer;
+    body.model.setInput(input);
+    QVERIFY(body.model.hasTrailer());
+    body.model.openTrailer();
+    QCOMPARE(body.launcher.opened.size(), opens ? 1 : 0);
+
+    // A host that cannot open it leaves the page as it was.
+    body.launcher.failing = true;
+    body.model.openTrailer();
 }
 
 QTEST_GUILESS_MAIN(TestContentDetailModel)

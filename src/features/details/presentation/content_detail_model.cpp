@@ -173,7 +173,12 @@ void ContentDetailModel::openTrailer()
         return;
     }
     const QUrl url(*address, QUrl::TolerantMode);
-    if (url.isValid() && !openExternalLink(*m_launcher, url)) {
-        qCInfo(lcDetails) << "the trailer address was not opened";
+    try {
+        if (url.isValid() && !openExternalLink(*m_launcher, url)) {
+            qCInfo(lcDetails) << "the trailer address was not opened";
+        }
+    } catch (const std::exception& error) {
+        // Nothing is shown: the viewer sees no browser and may try again.
+        qCInfo(lcDetails) << "opening the trailer failed:" << error.what();
     }
 }
