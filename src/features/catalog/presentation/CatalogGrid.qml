@@ -31,10 +31,19 @@ PosterGrid {
     cardWidth: grid.live ? grid.metrics.channelTileMinWidth : (grid.tv ? grid.metrics.catalogCardMinWidth : grid.metrics.catalogGridCardWidthForPanel(grid.metrics.catalogPosterColumnCount(grid.width), grid.width))
     cellHeightOverride: grid.live ? grid.cellWidth * 9 / 16 + 36 : undefined
     delegate: grid.controller.kind === CatalogContentKind.LiveTv ? channelCard : (grid.controller.kind === CatalogContentKind.Series ? seriesCard : movieCard)
-    onRemainingChanged: grid.controller.viewScrolled(grid.remaining)
-    onCountChanged: grid.controller.viewScrolled(grid.remaining)
+    // Once per turn of the event loop, after the change: asked at once, the next page's
+    // spinner would resize the grid while its size is still being worked out.
+    onRemainingChanged: scrollReport.restart()
+    onCountChanged: scrollReport.restart()
 
     trailing: grid.controller.loadingMore ? loadingMore : null
+
+    Timer {
+        id: scrollReport
+
+        interval: 0
+        onTriggered: grid.controller.viewScrolled(grid.remaining)
+    }
 
     Component {
         id: loadingMore
