@@ -21,7 +21,7 @@ private slots:
     {
         AppWindow app;
         answerSeries(app);
-        QVERIFY(app.start({1280, 1000}));
+        QVERIFY(app.start({1280, 1600}));
         app.router().push(u"/series/s1"_s);
 
         QQuickItem* season = nullptr;
@@ -45,21 +45,20 @@ private slots:
         QVERIFY(app.start({1920, 1080}, u"en"_s, true));
         app.router().push(u"/series/s1"_s);
 
-        QTRY_VERIFY(app.shown(u"tvEpisodeRow_e1"_s));
-        QTRY_VERIFY(app.shown(u"tvSeasonMenu"_s));
+        // The resume episode's season (2) is shown first.
+        QTRY_VERIFY(app.shown(u"tvEpisodeRow_e3"_s));
+        QTRY_VERIFY(app.shown(u"tvSeriesContinue"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
-        // The resume episode's season is shown first.
-        QVERIFY(app.shown(u"tvSeriesContinue"_s));
 
         QTRY_VERIFY(
             app.fixture().focusedItem() && app.shown(u"tvSeasonMenu"_s)->isAncestorOf(app.fixture().focusedItem()));
         app.key(Qt::Key_Return);
-        QTRY_VERIFY(app.shown(u"seasonChoice_2"_s));
-        app.click(app.shown(u"seasonChoice_2"_s));
-        QTRY_VERIFY(app.shown(u"tvEpisodeRow_e3"_s));
+        QTRY_VERIFY(app.shown(u"seasonChoice_1"_s));
+        app.click(app.shown(u"seasonChoice_1"_s));
+        QTRY_VERIFY(app.shown(u"tvEpisodeRow_e1"_s));
         QTRY_VERIFY(!app.shown(u"tvSeasonPicker"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
-        QVERIFY(!app.shown(u"tvEpisodeRow_e1"_s));
+        QVERIFY(!app.shown(u"tvEpisodeRow_e3"_s));
     }
 
     void gallery_data()

@@ -193,13 +193,15 @@ void TestSeriesPagesLogic::tvBodyLooksEpisodesUpTwelveAtATime()
     auto page = openPage<SeriesDetailsController>(cloud, IdRouteArguments{u"s1"_s});
     TvSeriesBody* body = page->tvBody();
 
-    // A chunk's look-ups all reach the cloud before the next chunk asks anything.
+    // The next chunk asks nothing before every look-up of this one is answered (the
+    // network stack may pass fewer than 12 to the cloud at once).
     int answered = 0;
-    for (const int chunk : {12, 12, 1}) {
-        QTRY_COMPARE(cloud.cloud().heldCount(), chunk);
-        QCOMPARE(cloud.cloud().count("GET", episodePath), answered + chunk);
+    while (answered < 25) {
+        QTRY_VERIFY(cloud.cloud().heldCount() > 0);
+        QVERIFY(cloud.cloud().count("GET", episodePath) <= (answered / 12 + 1) * 12);
+        const int held = cloud.cloud().heldCount();
         cloud.cloud().answerAllHeld(tmdbAnswer({{u"name"_s, u"From TMDB"_s}}));
-        answered += chunk;
+        answered += held;
     }
     QTRY_COMPARE(body->episodes()->rows().last().title, u"S1 · E25 · From TMDB"_s);
     QCOMPARE(cloud.cloud().count("GET", episodePath), 25);

@@ -43,7 +43,7 @@ CloudWatchProgress row(const QString& spec)
     progress.currentPositionSeconds = parts[1].toLongLong();
     progress.isCompleted = parts[2] == u"done";
     if (!parts[3].isEmpty()) {
-        progress.updatedAt = QDateTime(QDate(2026, 1, 1), QTime(10, parts[3].toInt()), QTimeZone::UTC);
+        progress.updatedAt = QDateTime(QDate(2026, 1, 1), QTime(10, parts[3].toInt()), Qt::UTC);
     }
     return progress;
 }

@@ -18,6 +18,8 @@ ColumnLayout {
     Repeater {
         id: repeater
 
+        onItemAdded: (index, item) => item.chosen.connect(cards.opened)
+
         delegate: ItemDelegate {
             id: card
 
@@ -25,10 +27,12 @@ ColumnLayout {
             required property string title
             required property string subtitle
 
+            signal chosen(int seasonNumber)
+
             objectName: "seasonCard_" + card.seasonNumber
             Layout.fillWidth: true
             padding: 14
-            onClicked: cards.opened(card.seasonNumber)
+            onClicked: card.chosen(card.seasonNumber)
 
             background: Rectangle {
                 radius: AppTheme.cardRadius

@@ -31,17 +31,22 @@ TavrinDialogFrame {
             id: seasons
 
             model: picker.body.seasonChoices
+            onItemAdded: (index, item) => item.picked.connect(picker.chosen)
 
             delegate: AdaptiveSettingsRadioRow {
+                id: choice
+
                 required property int seasonNumber
                 required title
                 required subtitle
                 required selected
 
+                signal picked(int seasonNumber)
+
                 objectName: "seasonChoice_" + seasonNumber
                 Layout.fillWidth: true
                 icon: "folder"
-                onChosen: picker.chosen(seasonNumber)
+                onChosen: choice.picked(choice.seasonNumber)
             }
         }
     }

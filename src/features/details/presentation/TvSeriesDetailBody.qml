@@ -21,6 +21,10 @@ Item {
     signal markWatched(string episodeId)
     signal playRequested(playbackChoice choice)
 
+    function openEpisode(episodeId: string) {
+        root.playRequested(root.body.episodePlayback(episodeId));
+    }
+
     objectName: "tvSeriesDetailBody"
 
     Flickable {
@@ -209,15 +213,15 @@ Item {
 
             Repeater {
                 model: root.body.episodes
+                onItemAdded: (index, item) => {
+                    item.opened.connect(root.openEpisode);
+                    item.markWatched.connect(root.markWatched);
+                }
 
                 delegate: TvSeriesEpisodeRow {
-                    id: episodeRow
-
                     Layout.fillWidth: true
-                    Layout.leftMargin: root.metrics.pagePadding / 2
-                    Layout.rightMargin: root.metrics.pagePadding / 2
-                    onOpened: root.playRequested(root.body.episodePlayback(episodeRow.episodeId))
-                    onMarkWatched: root.markWatched(episodeRow.episodeId)
+                    Layout.leftMargin: TavrinLayoutMetrics.current.pagePadding / 2
+                    Layout.rightMargin: TavrinLayoutMetrics.current.pagePadding / 2
                 }
             }
 

@@ -15,8 +15,8 @@ RowLayout {
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
     readonly property real stillWidth: Math.max(112, Math.min(168, 0.48 * row.metrics.railCardWidth))
 
-    signal opened
-    signal markWatched
+    signal opened(string episodeId)
+    signal markWatched(string episodeId)
 
     spacing: 12
 
@@ -27,7 +27,7 @@ RowLayout {
         Layout.fillWidth: true
         implicitHeight: content.implicitHeight + 24
         scale: control.focused ? 1.03 : 1.0
-        onActivated: row.opened()
+        onActivated: row.opened(row.episodeId)
 
         Behavior on scale {
             NumberAnimation {
@@ -114,6 +114,6 @@ RowLayout {
         visible: !row.watched
         icon: "check"
         label: Messages.tr.text("markAsWatched")
-        onChosen: row.markWatched()
+        onChosen: row.markWatched(row.episodeId)
     }
 }
