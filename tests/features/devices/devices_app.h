@@ -37,6 +37,13 @@ struct DevicesApp : tavrin::test::AppWindow {
         if (!start(size, language, tv)) {
             return false;
         }
+        // Reached from the settings page, as the viewer reaches it.
+        router().go(QStringLiteral("/settings"));
+        if (!QTest::qWaitFor([this] { return shown(QStringLiteral("settingsScreen")) != nullptr; }, 10000)) {
+            return false;
+        }
+        // The viewer is on the settings page's devices row as it opens the page.
+        shown(tv ? QStringLiteral("tvDevicesRow") : QStringLiteral("devicesRow"))->forceActiveFocus(Qt::TabFocusReason);
         router().push(QStringLiteral("/settings/devices"));
         return QTest::qWaitFor([this] { return shown("deviceCard_desk") != nullptr; }, 10000);
     }
