@@ -80,7 +80,7 @@ TvShellTabFocus* tabFocus(QQuickWindow* window)
 QQuickItem* addPageControl(QQmlEngine& engine, QQuickWindow* window)
 {
     QQuickItem* page = nullptr;
-    for (QQuickItem* candidate : itemsNamed(window, "placeholderPage") + itemsNamed(window, "moviesScreen")) {
+    for (QQuickItem* candidate : itemsNamed(window, "moviesScreen")) {
         if (candidate->isVisible()) {
             page = candidate;
         }

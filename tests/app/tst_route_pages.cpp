@@ -58,6 +58,8 @@ private slots:
         QFETCH(QString, routeName);
         const RouteDefinition* route = AppRoutes::table().find(routeName);
         QVERIFY(route);
+        // No route is left without a page of its own.
+        QVERIFY2(!route->page.isEmpty(), qPrintable(routeName));
         const auto match = AppRoutes::table().match(sampleLocation(*route));
         QVERIFY(match);
         QCOMPARE(match->name(), routeName);

@@ -6,17 +6,16 @@ namespace {
 
 using ArgumentsParser = QVariant (*)(const RouteMatch&);
 
-// A page inside the main shell's tab `branch`; no page file yet shows the placeholder page.
+// A page inside the main shell's tab `branch`.
 RouteDefinition branchRoute(
-    int branch, const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
+    int branch, const char* name, const char* pattern, const char* page, ArgumentsParser arguments = nullptr)
 {
     return RouteDefinition{
         QString::fromLatin1(name), QString::fromLatin1(pattern), branch, {}, QString::fromLatin1(page), arguments};
 }
 
 // A page of its own, outside the main shell.
-RouteDefinition topRoute(
-    const char* name, const char* pattern, const char* page = nullptr, ArgumentsParser arguments = nullptr)
+RouteDefinition topRoute(const char* name, const char* pattern, const char* page, ArgumentsParser arguments = nullptr)
 {
     return branchRoute(-1, name, pattern, page, arguments);
 }

@@ -20,13 +20,9 @@ QUrl RoutePageRegistry::pageFor(const RouterPage& page, const RouteTable& table)
     if (page.shell) {
         return moduleFile(table.shellPage());
     }
+    // Every named route names its page (the route table test holds the app's table to it).
     const QString file = page.match.route ? page.match.route->page : QString();
-    return file.isEmpty() ? placeholderPage() : moduleFile(file);
-}
-
-QUrl RoutePageRegistry::placeholderPage()
-{
-    return moduleFile(QStringLiteral("core/router/PlaceholderPage.qml"));
+    return file.isEmpty() ? errorPage() : moduleFile(file);
 }
 
 QUrl RoutePageRegistry::errorPage()

@@ -6,12 +6,10 @@ class RouteTable;
 struct RouterPage;
 
 // Which QML file shows a router page: its route's page as the route entry names it,
-// the placeholder page (with the route's name and parameters) for routes without a page
-// of their own yet, the error page, or the table's shell around the tab branches.
+// the error page, or the table's shell around the tab branches.
 namespace RoutePageRegistry {
 
 QUrl pageFor(const RouterPage& page, const RouteTable& table);
-QUrl placeholderPage();
 QUrl errorPage();
 
 } // namespace RoutePageRegistry

@@ -17,7 +17,7 @@ struct RouteDefinition {
     QString pattern; // e.g. "/series/:id/season/:season"
     int branch = -1; // shell branch 0..6, or -1 for a top-level route
     QString redirectTo; // redirect-only paths: always sent here
-    QString page; // the page's QML file inside the module; empty: the placeholder page
+    QString page; // the page's QML file inside the module; empty only for redirect-only paths
     // The route's arguments as the typed value its page reads; none for routes that take none.
     QVariant (*arguments)(const RouteMatch&) = nullptr;
 

@@ -16,7 +16,6 @@ tavrin_sources(
 tavrin_qml(
     PageBackButton.qml
     PageStackView.qml
-    PlaceholderPage.qml
     RoutePage.qml
     RouterView.qml
 )

@@ -27,7 +27,7 @@ using tavrin::test::itemsNamed;
 
 namespace {
 
-// Every page the router made, placeholder or real: the items that carry a route name.
+// Every page the router made: the items that carry a route name.
 void collectPages(QQuickItem* item, const QString& routeName, QList<QQuickItem*>& found)
 {
     if (item->property("routeName").toString() == routeName) {
@@ -115,7 +115,7 @@ private slots:
     }
 
     // A page stacked over another leads back by its back control, Escape, the remote's
-    // Back and Alt+Left, in each layout, also where the page is still a placeholder.
+    // Back and Alt+Left, in each layout.
     void everyPushedPageLeadsBack_data()
     {
         QTest::addColumn<bool>("tv");
