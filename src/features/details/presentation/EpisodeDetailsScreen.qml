@@ -27,10 +27,17 @@ RoutePage {
 
         function onChanged() {
             if (page.tv && controller.load.viewCase === ViewCase.Content)
-                Qt.callLater(() => {
-                    if (page.firstControl)
-                        page.firstControl.forceActiveFocus();
-                });
+                focusFirstAction.restart();
+        }
+    }
+
+    Timer {
+        id: focusFirstAction
+
+        interval: 0
+        onTriggered: {
+            if (page.visible && page.firstControl)
+                page.firstControl.forceActiveFocus();
         }
     }
 

@@ -36,10 +36,17 @@ RoutePage {
 
         function onSeriesChanged() {
             if (page.tv)
-                Qt.callLater(() => {
-                    if (page.firstControl)
-                        page.firstControl.forceActiveFocus();
-                });
+                focusFirstAction.restart();
+        }
+    }
+
+    Timer {
+        id: focusFirstAction
+
+        interval: 0
+        onTriggered: {
+            if (page.visible && page.firstControl)
+                page.firstControl.forceActiveFocus();
         }
     }
 
