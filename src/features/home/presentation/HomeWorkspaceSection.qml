@@ -99,48 +99,43 @@ Rectangle {
                 subtitle: listRow.model.subtitle
                 onActivated: section.rowChosen(listRow.model.itemId)
 
-                Loader {
-                    sourceComponent: section.kind === "channel" ? channelThumb : posterThumb
-                }
-
-                Component {
-                    id: posterThumb
-
-                    TmdbListLeading {
-                        width: 52
-                        imageUrl: listRow.model.image
-                        fallbackIcon: section.kind === "series" ? "tv" : "movie"
-                        contentType: section.kind === "series" ? TmdbArtLookup.Series : TmdbArtLookup.Movie
-                        title: listRow.model.name
-                        year: listRow.model.year
-                        tmdbId: listRow.model.tmdbId
-                    }
+                // The picture fits the section: a poster for titles, a logo for channels.
+                // Both are made inline (a bound component cannot be loaded from here) and
+                // the unused one takes no room.
+                TmdbListLeading {
+                    width: section.kind === "channel" ? 0 : 52
+                    height: section.kind === "channel" ? 0 : implicitHeight
+                    visible: section.kind !== "channel"
+                    imageUrl: section.kind === "channel" ? "" : listRow.model.image
+                    fallbackIcon: section.kind === "series" ? "tv" : "movie"
+                    contentType: section.kind === "series" ? TmdbArtLookup.Series : TmdbArtLookup.Movie
+                    // A channel's row asks TMDB nothing.
+                    title: section.kind === "channel" ? "" : listRow.model.name
+                    year: section.kind === "channel" ? undefined : listRow.model.year
+                    tmdbId: section.kind === "channel" ? undefined : listRow.model.tmdbId
                 }
 
                 // A channel's logo, fitted inside a 16:9 thumbnail.
-                Component {
-                    id: channelThumb
+                Rectangle {
+                    width: section.kind === "channel" ? 52 : 0
+                    height: section.kind === "channel" ? 29.25 : 0
+                    visible: section.kind === "channel"
+                    radius: 10
+                    color: AppTheme.cardColor
+                    clip: true
 
-                    Rectangle {
-                        width: 52
-                        height: 29.25
-                        radius: 10
-                        color: AppTheme.cardColor
-                        clip: true
+                    NetworkOrProxyImage {
+                        anchors.fill: parent
+                        url: section.kind === "channel" ? listRow.model.image : ""
+                        fit: RemoteImage.Contain
+                        cornerRadius: 10
+                        showSpinner: false
 
-                        NetworkOrProxyImage {
-                            anchors.fill: parent
-                            url: listRow.model.image
-                            fit: RemoteImage.Contain
-                            cornerRadius: 10
-                            showSpinner: false
-
-                            Icon {
-                                anchors.centerIn: parent
-                                name: "live_tv"
-                                size: 18
-                                color: AppTheme.gold
-                            }
+                        Icon {
+                            anchors.centerIn: parent
+                            name: "live_tv"
+                            size: 18
+                            color: AppTheme.gold
                         }
                     }
                 }
