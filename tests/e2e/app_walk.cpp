@@ -180,9 +180,17 @@ bool AppWalk::start(Layout layout)
         m_failure = u"the app's window never answered"_s;
         return false;
     }
-    // The window takes the keyboard as a window manager would give it.
-    xdotool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_app.processId()),
-        u"windowfocus"_s, u"--sync"_s});
+    // The window takes the keyboard as a window manager would give it. The program runs
+    // under the start script's bash, which it replaced (exec): same process id.
+    QProcess search;
+    search.start(
+        u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_app.processId())});
+    search.waitForFinished(30000);
+    const QString window
+        = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+    if (!window.isEmpty()) {
+        xdotool({u"windowfocus"_s, u"--sync"_s, window});
+    }
     return true;
 }
 

@@ -10,3 +10,6 @@ add_executable(e2e_force_tv_layout "${CMAKE_CURRENT_LIST_DIR}/force_tv_layout.cp
 target_link_libraries(e2e_force_tv_layout PRIVATE App tavrin_warnings)
 add_dependencies(test_e2e_app_walk tavrin_iptv tavrin_local_cloud e2e_force_tv_layout)
 set_tests_properties(e2e.app_walk PROPERTIES TIMEOUT 1500)
+# Both start the real program on the shared display and look its window up by title:
+# side by side, one would close the other's window.
+set_tests_properties(e2e.app_walk app.runner_smoke PROPERTIES RESOURCE_LOCK real_app_window)
