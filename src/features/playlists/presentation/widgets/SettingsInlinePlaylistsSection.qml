@@ -57,7 +57,8 @@ FocusScope {
             border.width: 1
             border.color: Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.25)
 
-            ColumnLayout {
+            // Plain columns: each part keeps the height its content asks for.
+            Column {
                 id: panel
 
                 x: section.spacing
@@ -66,19 +67,19 @@ FocusScope {
                 spacing: section.spacing
 
                 // The header: what the block is and the list's own actions.
-                ColumnLayout {
-                    Layout.fillWidth: true
+                Column {
+                    width: parent.width
                     spacing: 6
 
                     TavrinText {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: Messages.tr.text("playlistYourSources")
                         color: AppTheme.cream
                         font: AppTypography.titleSmall.font
                     }
 
                     TavrinText {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: Messages.tr.text("playlistYourSourcesHint")
                         wrapMode: Text.Wrap
                         color: AppTheme.mutedGold
@@ -86,8 +87,7 @@ FocusScope {
                     }
 
                     Flow {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 6
+                        width: parent.width
                         spacing: 10
 
                         AdaptiveActionChip {
@@ -108,19 +108,19 @@ FocusScope {
                 }
 
                 // The catalogue auto-reload and its interval.
-                ColumnLayout {
-                    Layout.fillWidth: true
+                Column {
+                    width: parent.width
                     spacing: 6
 
                     TavrinText {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: Messages.tr.text("playlistAutoReload")
                         color: AppTheme.cream
                         font: AppTypography.titleSmall.font
                     }
 
                     TavrinText {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: Messages.tr.text("autoReloadHint")
                         wrapMode: Text.Wrap
                         color: AppTheme.mutedGold
@@ -129,7 +129,8 @@ FocusScope {
 
                     AdaptiveActionChip {
                         objectName: "settingsAutoRefreshChip"
-                        Layout.topMargin: 6
+                        // A column does not mirror; the anchor does.
+                        anchors.left: parent.left
                         icon: "schedule"
                         label: controller.autoRefreshLabel
                         onActivated: autoRefreshDialog.showCatalogAutoRefreshDialog()
@@ -137,17 +138,22 @@ FocusScope {
                 }
 
                 // The sources: the first load, the add hint, or one row each.
-                LoadingStatusView {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 48
-                    Layout.bottomMargin: 48
+                Item {
+                    width: parent.width
+                    height: loadingView.implicitHeight + 96
                     visible: controller.view === ViewCase.Loading
-                    compact: true
+
+                    LoadingStatusView {
+                        id: loadingView
+
+                        anchors.centerIn: parent
+                        compact: true
+                    }
                 }
 
                 RowLayout {
                     objectName: "settingsPlaylistsAddHint"
-                    Layout.fillWidth: true
+                    width: parent.width
                     visible: controller.view === ViewCase.Empty || controller.view === ViewCase.Error
                     spacing: 12
 
@@ -167,7 +173,7 @@ FocusScope {
                 }
 
                 Column {
-                    Layout.fillWidth: true
+                    width: parent.width
                     visible: controller.view === ViewCase.Content
                     spacing: section.tv ? section.spacing * 0.85 : 20
 
@@ -182,7 +188,7 @@ FocusScope {
                 }
 
                 TavrinText {
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: Messages.tr.text("playlistEditHint")
                     wrapMode: Text.Wrap
                     color: AppTheme.dim
