@@ -150,7 +150,7 @@ private slots:
         // The chip's own control should hold the focus; the list arrives after the page is
         // shown, when the page's first control is not there yet to take it.
         QEXPECT_FAIL("", "the TV refresh chip made with a late list does not take the focus yet", Abort);
-        QTRY_VERIFY2(app.shown("refreshChip")->isAncestorOf(app.fixture().focusedItem()),
+        QTRY_VERIFY2(app.shown("refreshChip") && app.shown("refreshChip")->isAncestorOf(app.fixture().focusedItem()),
             qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Down);
         QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceCard_tv/1"));

@@ -273,6 +273,7 @@ QCoro::Task<> EpisodeDetailsController::loadEpisode()
     const SeriesPageServices services = m_services;
     const QString seriesId = m_arguments.seriesId;
     const int season = static_cast<int>(routeSeason());
+    const qint64 wantedEpisode = routeEpisode();
     std::optional<Series> series;
     std::optional<Episode> episode;
     std::optional<QString> failure;
@@ -282,7 +283,10 @@ QCoro::Task<> EpisodeDetailsController::loadEpisode()
         }
         series = co_await services.repository->getSeriesById(seriesId);
         const QList<Episode> fetched = co_await services.repository->getEpisodes(seriesId, season);
-        episode = episodeNumbered(seasonEpisodesOrEmbedded(fetched, series, season), routeEpisode());
+        if (!ticket.live()) {
+            co_return;
+        }
+        episode = episodeNumbered(seasonEpisodesOrEmbedded(fetched, series, season), wantedEpisode);
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
@@ -294,6 +298,9 @@ QCoro::Task<> EpisodeDetailsController::loadEpisode()
         if (!ticket.live()) {
             co_return;
         }
+    }
+    if (!ticket.live()) {
+        co_return;
     }
     if (failure) {
         m_load->fail(ticket, *failure);

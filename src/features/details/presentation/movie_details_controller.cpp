@@ -110,7 +110,10 @@ QCoro::Task<> MovieDetailsController::runLoad()
         emit movieChanged();
         m_load->show(ticket);
     } catch (const std::exception& error) {
-        m_load->fail(ticket, error);
+        // The page may be gone by the time a failure arrives; its members with it.
+        if (ticket.live()) {
+            m_load->fail(ticket, error);
+        }
     }
 }
 

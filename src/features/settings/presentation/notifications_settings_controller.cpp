@@ -53,14 +53,22 @@ void NotificationsSettingsController::write(Setter setter, bool NotificationsSet
     if (!m_storage) {
         return;
     }
-    runDetached(lcSettings, "storing a notification setting", [this, setter, flag, on]() -> QCoro::Task<> {
-        const auto ticket = m_guard.ticket();
-        co_await (m_storage->*setter)(on);
-        if (ticket.live()) {
-            this->*flag = on;
-            emit changed();
-        }
-    });
+    // A plain lambda handing over to a member coroutine: GCC 12 misreads the captures of
+    // a lambda that is itself a coroutine.
+    runDetached(
+        lcSettings, "storing a notification setting", [this, setter, flag, on] { return store(setter, flag, on); });
+}
+
+QCoro::Task<> NotificationsSettingsController::store(
+    Setter setter, bool NotificationsSettingsController::*flag, bool on)
+{
+    const auto ticket = m_guard.ticket();
+    SecureStorageService* const storage = m_storage;
+    co_await (storage->*setter)(on);
+    if (ticket.live()) {
+        this->*flag = on;
+        emit changed();
+    }
 }
 
 void NotificationsSettingsController::setPlaybackAlerts(bool on)

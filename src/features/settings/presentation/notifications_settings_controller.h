@@ -49,6 +49,7 @@ signals:
 private:
     using Setter = QCoro::Task<> (SecureStorageService::*)(bool);
     void write(Setter setter, bool NotificationsSettingsController::*flag, bool on);
+    QCoro::Task<> store(Setter setter, bool NotificationsSettingsController::*flag, bool on);
 
     SecureStorageService* m_storage;
     AwaitGuard m_guard;
