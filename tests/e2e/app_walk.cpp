@@ -298,6 +298,19 @@ void AppWalk::click(const ShownItem& item)
     xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y), u"click"_s, u"1"_s});
 }
 
+void AppWalk::hover(const ShownItem& item)
+{
+    // Two positions: a pointer already resting on the spot moves nowhere and wakes nothing.
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x + 8), QString::number(item.y + 8)});
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y)});
+}
+
+void AppWalk::wheelDown(const ShownItem& item, int clicks)
+{
+    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y), u"click"_s, u"--repeat"_s,
+        QString::number(clicks), u"5"_s});
+}
+
 bool AppWalk::click(const QString& objectName)
 {
     const std::optional<ShownItem> found = item(objectName);

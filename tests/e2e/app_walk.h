@@ -30,6 +30,12 @@ struct ShownItem {
     {
         return std::abs(pointX - x) <= width / 2 && std::abs(pointY - y) <= height / 2;
     }
+
+    bool contains(const ShownItem& other) const
+    {
+        return other.x - other.width / 2 >= x - width / 2 - 1 && other.x + other.width / 2 <= x + width / 2 + 1
+            && other.y - other.height / 2 >= y - height / 2 - 1 && other.y + other.height / 2 <= y + height / 2 + 1;
+    }
 };
 
 class LocalCloudProcess {
@@ -84,6 +90,10 @@ public:
 
     // Input as the X server delivers it.
     void click(const ShownItem& item);
+    // Moves the pointer over `item` without clicking (the player shows its controls).
+    void hover(const ShownItem& item);
+    // Turns the wheel over `item`, `clicks` notches down.
+    void wheelDown(const ShownItem& item, int clicks = 1);
     bool click(const QString& objectName);
     // Clicks `objectName` until `arrived` holds: a tap that lands while a dialog is still
     // fading out is lost, and a viewer taps again.

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,22 @@ constexpr int pageWait = 30000;
 QString pathOf(const QString& line)
 {
     return line.section(u' ', 1, 1).section(u'?', 0, 0);
+}
+
+// "1:05" → 65, "1:02:03" → 3723.
+int clockSeconds(const QString& clock)
+{
+    int seconds = 0;
+    for (const QString& part : clock.split(u':')) {
+        seconds = seconds * 60 + part.trimmed().toInt();
+    }
+    return seconds;
+}
+
+// The query value `name` of a location such as "/playback?contentId=…&contentType=episode".
+QString queryValue(const QString& location, const QString& name)
+{
+    return QUrlQuery(QUrl(location).query()).queryItemValue(name, QUrl::FullyDecoded);
 }
 
 } // namespace
@@ -49,6 +67,164 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
         QTRY_VERIFY_WITH_TIMEOUT(!walk.itemsStartingWith(u"movieCard_"_s).isEmpty(), pageWait);
         walk.shot(u"home"_s);
+    }
+
+    // Seconds played as the player's clock shows them ("0:07 / 0:40" → 7); -1 while the
+    // clock is not shown. The pointer wakes the controls, which hide while playing.
+    static int playedSeconds(AppWalk& walk)
+    {
+        if (const std::optional<ShownItem> screen = walk.item(u"playbackScreen"_s)) {
+            walk.hover(*screen);
+        }
+        const std::optional<ShownItem> clock = walk.item(u"playbackTimeIndicator"_s);
+        return clock && clock->text.contains(u'/') ? clockSeconds(clock->text.section(u'/', 0, 0)) : -1;
+    }
+
+    // A stored position asks whether to resume; the walk starts over.
+    static void startOverIfAsked(AppWalk& walk)
+    {
+        if (QTest::qWaitFor([&] { return walk.item(u"resumeChoiceStartOver"_s).has_value(); }, 3000)) {
+            walk.click(u"resumeChoiceStartOver"_s);
+        }
+    }
+
+    static qsizetype requestsMatching(AppWalk& walk, const QString& pattern)
+    {
+        return walk.cloud().requests().filter(QRegularExpression(pattern)).size();
+    }
+
+    // What `find` finds, wholly inside the page named `page`: the page is scrolled down,
+    // as a viewer turns the wheel, until it is.
+    static std::optional<ShownItem> inView(
+        AppWalk& walk, const QString& page, const std::function<std::optional<ShownItem>(const ShownItem&)>& find)
+    {
+        for (int turn = 0; turn < 12; ++turn) {
+            const std::optional<ShownItem> area = walk.item(page);
+            if (!area) {
+                return std::nullopt;
+            }
+            if (const std::optional<ShownItem> found = find(*area)) {
+                return found;
+            }
+            walk.wheelDown(*area);
+            QTest::qWait(300);
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<ShownItem> inView(AppWalk& walk, const QString& page, const QString& objectName)
+    {
+        return inView(walk, page, [&](const ShownItem& area) -> std::optional<ShownItem> {
+            const std::optional<ShownItem> found = walk.item(objectName);
+            return found && area.contains(*found) ? found : std::nullopt;
+        });
+    }
+
+    // A card whose name starts with `prefix` and whose id is not in `except`, in view on `page`.
+    static std::optional<ShownItem> cardInView(
+        AppWalk& walk, const QString& page, const QString& prefix, const QStringList& except = {})
+    {
+        return inView(walk, page, [&](const ShownItem& area) -> std::optional<ShownItem> {
+            for (const ShownItem& card : walk.itemsStartingWith(prefix)) {
+                if (!except.contains(card.name.mid(prefix.size())) && area.contains(card)) {
+                    return card;
+                }
+            }
+            return std::nullopt;
+        });
+    }
+
+    // From home: a movie that is not in "continue watching" yet, its details, a favorite,
+    // playing to the first frame, a seek, and back home where it now continues.
+    static void watchAMovie(AppWalk& walk)
+    {
+        QStringList watching;
+        for (const ShownItem& card : walk.itemsStartingWith(u"continueCard_"_s)) {
+            watching.append(card.name.mid(13));
+        }
+        const std::optional<ShownItem> card = cardInView(walk, u"homeScreen"_s, u"movieCard_"_s, watching);
+        QVERIFY(card);
+        const QString movieId = card->name.mid(10);
+        walk.click(*card);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.item(u"heroTitle"_s).value_or(ShownItem{}).text.isEmpty(), pageWait);
+        const QString title = walk.item(u"heroTitle"_s)->text;
+        QCOMPARE(walk.location(), u"/movies/"_s + movieId);
+        walk.shot(u"movie-details"_s);
+
+        QVERIFY(walk.click(u"favoriteButton"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsMatching(walk, u"^POST /api/v1/profiles/[^/]+/favorites 20"_s), 1, pageWait);
+
+        QVERIFY(walk.click(u"playButton"_s));
+        startOverIfAsked(walk);
+        // The clock runs once the first frame is up.
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) >= 1, pageWait);
+        QCOMPARE(queryValue(walk.location(), u"contentId"_s), movieId);
+        walk.shot(u"movie-playing"_s);
+        const int before = playedSeconds(walk);
+        QVERIFY(walk.click(u"skipForward10Button"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) >= before + 9, pageWait);
+        walk.shot(u"movie-seeked"_s);
+
+        QVERIFY(walk.clickUntil(u"playerBackButton"_s, [&] { return walk.item(u"movieDetailsScreen"_s).has_value(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsMatching(walk, u"^POST /api/v1/profiles/[^/]+/progress 20"_s) >= 1, pageWait);
+        QVERIFY(walk.clickUntil(u"topNavLink0"_s, [&] { return walk.location() == u"/home"_s; }));
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"continueCard_"_s + movieId), pageWait);
+        walk.shot(u"continue-watching"_s);
+        // And among the favorites.
+        QVERIFY(walk.clickUntil(u"topNavLink3"_s, [&] { return walk.item(u"hubFavorites"_s).has_value(); }));
+        QVERIFY(walk.clickUntil(u"hubFavorites"_s, [&] { return walk.item(u"favoritesScreen"_s).has_value(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            walk.itemsStartingWith(u"movieCard_"_s + movieId).size() > 0 || walk.texts().contains(title), pageWait);
+        walk.shot(u"favorites"_s);
+    }
+
+    // A series from home: a season, an episode, played; the intro skipped from its
+    // prompt, and up next moving on to the following episode in the same player.
+    static void watchAnEpisode(AppWalk& walk)
+    {
+        QVERIFY(walk.clickUntil(u"topNavLink0"_s, [&] { return walk.location() == u"/home"_s; }));
+        QTRY_VERIFY_WITH_TIMEOUT(cardInView(walk, u"homeScreen"_s, u"seriesCard_"_s), pageWait);
+        const ShownItem card = *cardInView(walk, u"homeScreen"_s, u"seriesCard_"_s);
+        const QString seriesId = card.name.mid(11);
+        walk.click(card);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"seriesDetailsScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"seasonCard_1"_s), pageWait);
+        walk.shot(u"series-details"_s);
+        const std::optional<ShownItem> season = inView(walk, u"seriesDetailsScreen"_s, u"seasonCard_1"_s);
+        QVERIFY(season);
+        walk.click(*season);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"episodeListScreen"_s), pageWait);
+        const QString firstEpisode = seriesId + u"-s1e1"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"episodeListRow_"_s + firstEpisode), pageWait);
+        walk.shot(u"episode-list"_s);
+        const std::optional<ShownItem> row = inView(walk, u"episodeListScreen"_s, u"episodeListRow_"_s + firstEpisode);
+        QVERIFY(row);
+        walk.click(*row);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"episodeDetailsScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"playButton"_s), pageWait);
+        walk.shot(u"episode-details"_s);
+        QVERIFY(walk.click(u"playButton"_s));
+        startOverIfAsked(walk);
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) >= 1, pageWait);
+        QCOMPARE(queryValue(walk.location(), u"contentId"_s), firstEpisode);
+
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        walk.shot(u"skip-intro-prompt"_s);
+        const int beforeSkip = playedSeconds(walk);
+        QVERIFY(walk.click(u"skipPromptButton"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) > beforeSkip + 3, pageWait);
+        walk.shot(u"intro-skipped"_s);
+
+        // At the credits up next shows and, left alone, moves on in place.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"upNextButton"_s), 2 * pageWait);
+        walk.shot(u"up-next"_s);
+        const QString secondEpisode = seriesId + u"-s1e2"_s;
+        QTRY_COMPARE_WITH_TIMEOUT(queryValue(walk.location(), u"contentId"_s), secondEpisode, 2 * pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) >= 1, pageWait);
+        walk.shot(u"next-episode-playing"_s);
+        QVERIFY(walk.clickUntil(u"playerBackButton"_s, [&] { return !walk.item(u"playbackScreen"_s); }));
+        QVERIFY(walk.clickUntil(u"topNavLink0"_s, [&] { return walk.location() == u"/home"_s; }));
     }
 
     static bool showsTextStartingWith(AppWalk& walk, const QString& start)
@@ -242,8 +418,8 @@ private slots:
         AppWalk walk(u"desktop"_s);
         QVERIFY2(walk.start(AppWalk::Layout::Desktop), qPrintable(walk.failure()));
         // Each step starts where the one before left the app; the walk stops at the first failure.
-        for (const auto step :
-            {&signInAndPickThePinProfile, &searchATitle, &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
+        for (const auto step : {&signInAndPickThePinProfile, &watchAMovie, &watchAnEpisode, &searchATitle,
+                 &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);

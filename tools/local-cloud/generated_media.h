@@ -20,6 +20,7 @@ public:
     // Starts ffmpeg unless the files are there already.
     void prepare();
     bool isReady() const { return m_ready; }
+    int seconds() const { return m_seconds; }
 
     std::optional<QByteArray> mp4() const;
     std::optional<QByteArray> hlsPlaylist() const;

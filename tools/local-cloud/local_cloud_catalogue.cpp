@@ -2,6 +2,7 @@
 #include "local_cloud.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace cloud_answers;
@@ -139,13 +140,16 @@ void LocalCloud::addDetailsRoutes()
     route("POST", u"tmdb/artwork/user-override"_s, [](const Request&) {
         return ok(QJsonObject{{u"success"_s, true}}, 201);
     });
-    route("GET", u"tmdb/skip-segments"_s, [](const Request& request) {
+    // The segments lie inside the generated media whatever its length, so a short walk
+    // still meets the intro prompt and, at the credits, up next.
+    route("GET", u"tmdb/skip-segments"_s, [this](const Request& request) {
+        const int length = m_media.seconds();
         return ok(QJsonObject{{u"data"_s,
             QJsonObject{{u"season"_s, request.query.queryItemValue(u"season"_s)},
                 {u"episode"_s, request.query.queryItemValue(u"episode"_s)},
-                {u"intro"_s, QJsonObject{{u"startSeconds"_s, 5}, {u"endSeconds"_s, 35}}},
+                {u"intro"_s, QJsonObject{{u"startSeconds"_s, 5}, {u"endSeconds"_s, std::min(35, length * 3 / 8)}}},
                 {u"recap"_s, QJsonObject{{u"startSeconds"_s, 0}, {u"endSeconds"_s, 4}}},
-                {u"outro"_s, QJsonObject{{u"startSeconds"_s, 150}, {u"endSeconds"_s, 175}}}}}});
+                {u"outro"_s, QJsonObject{{u"startSeconds"_s, length * 5 / 6}, {u"endSeconds"_s, length - 5}}}}}});
     });
 }
 
