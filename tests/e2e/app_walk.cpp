@@ -334,6 +334,11 @@ void AppWalk::key(const QString& keysym, int times)
     }
 }
 
+bool AppWalk::pressUntil(const QString& keysym, const std::function<bool()>& arrived, int ms)
+{
+    return waitUntil([&] { return arrived() || (key(keysym), waitUntil(arrived, 3000)); }, ms);
+}
+
 bool AppWalk::arrowTo(const QString& objectName, int maxPresses)
 {
     return hasFocusIn(objectName) || arrowTo([&] { return item(objectName); }, maxPresses);

@@ -99,6 +99,9 @@ public:
     // fading out is lost, and a viewer taps again.
     bool clickUntil(const QString& objectName, const std::function<bool()>& arrived, int ms = 30000);
     void key(const QString& keysym, int times = 1);
+    // Presses `keysym` until `arrived` holds: a key that lands while a dialog is still
+    // opening is lost, and a viewer presses again.
+    bool pressUntil(const QString& keysym, const std::function<bool()>& arrived, int ms = 30000);
     // As a viewer with a remote does: arrows towards the item named `objectName` (found
     // on screen) until the focus is in it. False when it cannot be reached.
     bool arrowTo(const QString& objectName, int maxPresses = 24);

@@ -357,8 +357,144 @@ private:
         walk.shot(u"tv-home"_s);
     }
 
+    // Seconds played, by the remote: Up wakes the controls with the clock, which then hide
+    // by themselves (Back would leave the player when they are hidden already).
+    static int playedSecondsByRemote(AppWalk& walk)
+    {
+        if (!walk.item(u"playbackTimeIndicator"_s)) {
+            walk.key(u"Up"_s);
+        }
+        int seconds = -1;
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
+            [&] {
+                const std::optional<ShownItem> clock = walk.item(u"playbackTimeIndicator"_s);
+                seconds = clock && clock->text.contains(u'/') ? clockSeconds(clock->text.section(u'/', 0, 0)) : -1;
+                return seconds >= 0;
+            },
+            5000);
+        return seconds;
+    }
+
+    static bool controlsHidden(AppWalk& walk) { return !walk.item(u"playbackTimeIndicator"_s); }
+
+    static void startOverIfAskedByRemote(AppWalk& walk)
+    {
+        if (QTest::qWaitFor([&] { return walk.item(u"resumeChoiceStartOver"_s).has_value(); }, 3000)) {
+            QVERIFY(walk.arrowTo(u"resumeChoiceStartOver"_s));
+            walk.key(u"Return"_s);
+        }
+    }
+
+    // The movie walk by remote: a movie card of home's rails, its details with a favorite,
+    // playing, a seek, Back twice to home, where it continues.
+    static void watchAMovieByRemote(AppWalk& walk)
+    {
+        QStringList watching;
+        for (const ShownItem& card : walk.itemsStartingWith(u"continueCard_"_s)) {
+            watching.append(card.name.mid(13));
+        }
+        QString movieId;
+        for (const ShownItem& card : walk.itemsStartingWith(u"movieCard_"_s)) {
+            if (!watching.contains(card.name.mid(10))) {
+                movieId = card.name.mid(10);
+                break;
+            }
+        }
+        QVERIFY(!movieId.isEmpty());
+        QVERIFY(walk.arrowTo(u"movieCard_"_s + movieId, 40));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
+        // The page's first action takes the focus.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"playTvButton"_s), pageWait);
+        walk.shot(u"tv-movie-details"_s);
+        QVERIFY(walk.arrowTo(u"favoriteTvButton"_s));
+        walk.key(u"Return"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsMatching(walk, u"^POST /api/v1/profiles/[^/]+/favorites 20"_s), 1, pageWait);
+
+        QVERIFY(walk.arrowTo(u"playTvButton"_s));
+        walk.key(u"Return"_s);
+        startOverIfAskedByRemote(walk);
+        QTRY_VERIFY_WITH_TIMEOUT(playedSecondsByRemote(walk) >= 1, pageWait);
+        walk.shot(u"tv-movie-playing"_s);
+        const int before = playedSecondsByRemote(walk);
+        QTRY_VERIFY_WITH_TIMEOUT(controlsHidden(walk), pageWait);
+        walk.key(u"Right"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(playedSecondsByRemote(walk) >= before + 9, pageWait);
+        walk.shot(u"tv-movie-seeked"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(controlsHidden(walk), pageWait);
+        walk.key(u"Escape"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        walk.key(u"Escape"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"continueCard_"_s + movieId), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        walk.shot(u"tv-continue-watching"_s);
+    }
+
+    // The episode walk by remote: a series card, the season menu, an episode, the intro
+    // skipped from the prompt that takes the focus, up next moving on in place.
+    static void watchAnEpisodeByRemote(AppWalk& walk)
+    {
+        const QList<ShownItem> cards = walk.itemsStartingWith(u"seriesCard_"_s);
+        QVERIFY(!cards.isEmpty());
+        const QString seriesId = cards.first().name.mid(11);
+        QVERIFY(walk.arrowTo(cards.first().name, 40));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"tvSeriesDetailBody"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"tvSeasonMenu"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        walk.shot(u"tv-series-details"_s);
+        QVERIFY(walk.arrowTo(u"tvSeasonMenu"_s));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"seasonChoice_1"_s), pageWait);
+        walk.shot(u"tv-season-picker"_s);
+        QVERIFY(walk.arrowTo(u"seasonChoice_1"_s));
+        QVERIFY(walk.pressUntil(u"Return"_s, [&] { return !walk.item(u"seasonChoice_1"_s); }));
+        const QString firstEpisode = seriesId + u"-s1e1"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"tvEpisodeRow_"_s + firstEpisode), pageWait);
+        QVERIFY(walk.arrowTo(u"tvEpisodeRow_"_s + firstEpisode, 40));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"episodeDetailsScreen"_s) || walk.item(u"playbackScreen"_s), pageWait);
+        if (walk.item(u"episodeDetailsScreen"_s)) {
+            QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"playTvButton"_s), pageWait);
+            walk.shot(u"tv-episode-details"_s);
+            QVERIFY(walk.arrowTo(u"playTvButton"_s));
+            walk.key(u"Return"_s);
+        }
+        startOverIfAskedByRemote(walk);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"playbackScreen"_s), pageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(queryValue(walk.location(), u"contentId"_s), firstEpisode, pageWait);
+
+        // The prompt takes the focus; the select key skips.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"skipPromptButton"_s), pageWait);
+        walk.shot(u"tv-skip-intro-prompt"_s);
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(playedSecondsByRemote(walk) >= 12, pageWait);
+
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"upNextButton"_s), 2 * pageWait);
+        walk.shot(u"tv-up-next"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(queryValue(walk.location(), u"contentId"_s), seriesId + u"-s1e2"_s, 2 * pageWait);
+        // The player put in place keeps the remote: the focus is on it, not lost.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"playbackScreen"_s), pageWait);
+        walk.shot(u"tv-next-episode"_s);
+        // Back, with the controls hidden, leaves the player for the page it came from.
+        QTRY_VERIFY_WITH_TIMEOUT(controlsHidden(walk), pageWait);
+        walk.key(u"Escape"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.item(u"playbackScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        for (int i = 0; i < 4 && walk.location() != u"/home"_s; ++i) {
+            walk.key(u"Escape"_s);
+            QTest::qWait(700);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
+    }
+
     static void browseTheMoviesTabByRemote(AppWalk& walk)
     {
+        QVERIFY(walk.pressUntilFocused(u"Up"_s, u"tvTabBar"_s, 40));
         QVERIFY(walk.arrowTo(u"tvTab2"_s));
         walk.key(u"Return"_s);
         QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/movies"_s, pageWait);
@@ -433,8 +569,8 @@ private slots:
     {
         AppWalk walk(u"tv"_s);
         QVERIFY2(walk.start(AppWalk::Layout::Tv), qPrintable(walk.failure()));
-        for (const auto step :
-            {&signInByPairing, &pickThePinProfileByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote}) {
+        for (const auto step : {&signInByPairing, &pickThePinProfileByRemote, &watchAMovieByRemote,
+                 &watchAnEpisodeByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote}) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);

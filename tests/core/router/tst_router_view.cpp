@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
 using tavrin::test::itemsNamed;
 
 namespace {
@@ -221,6 +222,14 @@ private slots:
         router.push(Routes::forgotPassword());
         QTRY_VERIFY(focusIn("forgotEmail"));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
+
+        // A page put in place of the top one (the next episode's player) takes the focus
+        // the replaced page held, even when it names no first control, so Back still works.
+        router.replaceTop(u"/reset-password?token=t"_s);
+        QTRY_VERIFY(visiblePage(window.window(), u"resetPassword"_s));
+        QTRY_VERIFY(pagesNamed(window.window(), u"forgotPassword"_s).isEmpty());
+        QTRY_VERIFY(window.window()->activeFocusItem()
+            && visiblePage(window.window(), u"resetPassword"_s)->isAncestorOf(window.window()->activeFocusItem()));
 
         QTest::keyClick(window.window(), Qt::Key_Escape);
         QTRY_COMPARE(router.location(), Routes::login());

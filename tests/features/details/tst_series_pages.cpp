@@ -53,8 +53,13 @@ private slots:
         QTRY_VERIFY(
             app.fixture().focusedItem() && app.shown(u"tvSeasonMenu"_s)->isAncestorOf(app.fixture().focusedItem()));
         app.key(Qt::Key_Return);
+        // The remote starts on the season shown and moves to another.
         QTRY_VERIFY(app.shown(u"seasonChoice_1"_s));
-        app.click(app.shown(u"seasonChoice_1"_s));
+        QTRY_VERIFY(
+            app.fixture().focusedItem() && app.shown(u"seasonChoice_2"_s)->isAncestorOf(app.fixture().focusedItem()));
+        app.key(Qt::Key_Up);
+        QTRY_VERIFY(app.shown(u"seasonChoice_1"_s)->isAncestorOf(app.fixture().focusedItem()));
+        app.key(Qt::Key_Return);
         QTRY_VERIFY(app.shown(u"tvEpisodeRow_e1"_s));
         QTRY_VERIFY(!app.shown(u"tvSeasonPicker"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());

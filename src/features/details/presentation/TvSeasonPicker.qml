@@ -10,9 +10,15 @@ TavrinDialogFrame {
 
     signal chosen(int seasonNumber)
 
+    // The focus opens on the season shown, the row marked "Active". The rows come after the
+    // picker is made, so each one offers itself as it is added or becomes the shown season.
+    function offerAsDefault(choice: Item, selected: bool) {
+        if (selected || !picker.defaultControl)
+            picker.defaultControl = choice;
+    }
+
     objectName: "tvSeasonPicker"
     tvWidth: 520
-    defaultControl: seasons.itemAt(0)
 
     ColumnLayout {
         width: parent.width
@@ -31,7 +37,11 @@ TavrinDialogFrame {
             id: seasons
 
             model: picker.body.seasonChoices
-            onItemAdded: (index, item) => item.picked.connect(picker.chosen)
+            onItemAdded: (index, item) => {
+                item.picked.connect(picker.chosen);
+                item.selectedChanged.connect(() => picker.offerAsDefault(item, item.selected));
+                picker.offerAsDefault(item, item.selected);
+            }
 
             delegate: AdaptiveSettingsRadioRow {
                 id: choice
