@@ -32,6 +32,7 @@ tavrin_qml(
     presentation/FixMetadataModal.qml
     presentation/FixMetadataResultRow.qml
     presentation/FixMetadataTabChip.qml
+    presentation/FixMetadataCornerButton.qml
 )
 # The series, season and episode pages:
 tavrin_sources(

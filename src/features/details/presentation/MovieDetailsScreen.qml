@@ -73,19 +73,9 @@ RoutePage {
         }
 
         // Outside TV the fix is also offered in the hero's corner.
-        TopBarIconButton {
-            objectName: "fixMetadataCornerButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: 16
-            anchors.rightMargin: 16
+        FixMetadataCornerButton {
             visible: detail.visible && !page.tv
-            glyph: "edit"
             tip: Messages.tr.text("fixMetadataTitle")
-            background: Rectangle {
-                radius: width / 2
-                color: Qt.rgba(0, 0, 0, 0.45)
-            }
             onClicked: fix.show()
         }
 

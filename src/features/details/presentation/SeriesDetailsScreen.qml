@@ -3,8 +3,8 @@ import Tavrin
 
 // A series' page: its details merged with TMDB's and one card per season (phone and
 // wide), or the TV series body; resumes the latest started episode through the resume
-// choice and keeps the favorite. A kids profile that the cloud refuses the series sees
-// the blocked overlay instead.
+// choice, keeps the favorite and fixes the series' TMDB match. A kids profile that the
+// cloud refuses the series sees the blocked overlay instead.
 RoutePage {
     id: page
 
@@ -21,6 +21,14 @@ RoutePage {
         id: controller
 
         tvLayout: page.tv
+    }
+
+    FixMetadataController {
+        id: fix
+
+        contentId: controller.seriesId
+        contentType: "series"
+        onSaved: controller.seriesFixed()
     }
 
     Binding {
@@ -62,7 +70,9 @@ RoutePage {
             visible: page.tv && controller.found && !controller.kidsBlocked
             body: controller.tvBody
             isFavorite: controller.isFavorite
+            hasFixMetadata: true
             onToggleFavorite: controller.toggleFavorite()
+            onFixMetadata: fix.show()
             onMarkWatched: episodeId => controller.markEpisodeWatched(episodeId)
             onPlayRequested: choice => page.openChoice(choice)
         }
@@ -87,6 +97,13 @@ RoutePage {
                 model: controller.seasons
                 onOpened: seasonNumber => controller.openSeason(seasonNumber)
             }
+        }
+
+        // Outside TV the fix is offered only in the corner, not among the hero's actions.
+        FixMetadataCornerButton {
+            visible: detail.visible
+            tip: Messages.tr.text("fixMetadataTitle")
+            onClicked: fix.show()
         }
 
         EmptyState {
@@ -116,5 +133,11 @@ RoutePage {
         id: resume
 
         parent: page
+    }
+
+    FixMetadataModal {
+        controller: fix
+        currentTitle: controller.storedName
+        currentYear: controller.yearText
     }
 }
