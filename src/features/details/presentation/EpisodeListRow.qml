@@ -47,7 +47,7 @@ Item {
             anchors.fill: parent
             visible: row.tv
             radius: 12
-            color: control.focused ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18) : Qt.rgba(1, 1, 1, 0.05)
+            color: control.focused ? AppTheme.episodeRowFocusedFill : AppTheme.episodeRowFill
             border.width: control.focused ? 2 : 1
             border.color: control.focused ? AppTheme.gold : AppTheme.outlineVariant
         }
@@ -99,7 +99,7 @@ Item {
                 anchors.bottom: parent.bottom
                 height: row.tv ? 4 : 3
                 visible: !row.watched && row.inProgress
-                color: Qt.rgba(0, 0, 0, 0.6)
+                color: AppTheme.overPictureTrack
 
                 Rectangle {
                     width: parent.width * row.progress

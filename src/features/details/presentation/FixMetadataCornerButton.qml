@@ -12,6 +12,6 @@ TopBarIconButton {
     glyph: "edit"
     background: Rectangle {
         radius: width / 2
-        color: Qt.rgba(0, 0, 0, 0.45)
+        color: AppTheme.overPictureButtonFill
     }
 }

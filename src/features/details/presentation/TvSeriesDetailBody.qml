@@ -67,11 +67,11 @@ Item {
                     gradient: Gradient {
                         GradientStop {
                             position: 0
-                            color: Qt.rgba(0, 0, 0, 0.15)
+                            color: AppTheme.backdropVeilTop
                         }
                         GradientStop {
                             position: 1
-                            color: Qt.rgba(0, 0, 0, 0.85)
+                            color: AppTheme.backdropVeilBottom
                         }
                     }
                 }
