@@ -36,17 +36,7 @@ RoutePage {
 
         function onChanged() {
             if (page.tv && controller.load.viewCase === ViewCase.Content)
-                focusFirstAction.restart();
-        }
-    }
-
-    Timer {
-        id: focusFirstAction
-
-        interval: 0
-        onTriggered: {
-            if (page.visible && page.firstControl)
-                page.firstControl.forceActiveFocus();
+                page.focusFirstControlLater();
         }
     }
 

@@ -44,17 +44,7 @@ RoutePage {
 
         function onSeriesChanged() {
             if (page.tv)
-                focusFirstAction.restart();
-        }
-    }
-
-    Timer {
-        id: focusFirstAction
-
-        interval: 0
-        onTriggered: {
-            if (page.visible && page.firstControl)
-                page.firstControl.forceActiveFocus();
+                page.focusFirstControlLater();
         }
     }
 
