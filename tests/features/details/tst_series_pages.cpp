@@ -24,6 +24,25 @@ bool showsTitle(AppWindow& app, const QString& title)
     return hero && hero->isVisible() && hero->property("text").toString() == title;
 }
 
+// Starts the app over the series' cloud in the TV layout and opens `location`.
+bool openOnTv(AppWindow& app, const QString& location)
+{
+    answerSeries(app);
+    if (!app.start({1920, 1080}, u"en"_s, true)) {
+        return false;
+    }
+    app.router().push(location);
+    return true;
+}
+
+// Whether the remote's focus is on the shown item of that name or inside it.
+bool focusIsWithin(AppWindow& app, const QString& name)
+{
+    QQuickItem* item = app.shown(name);
+    QQuickItem* focused = app.fixture().focusedItem();
+    return item && focused && (item == focused || item->isAncestorOf(focused));
+}
+
 // After a saved fix the cloud serves the series under the chosen match's name, its
 // started episode renamed with it.
 void renameAfterTheOverride(AppWindow& app)
@@ -72,17 +91,14 @@ private slots:
     void tvSeasonPickerChangesTheRows()
     {
         AppWindow app;
-        answerSeries(app);
-        QVERIFY(app.start({1920, 1080}, u"en"_s, true));
-        app.router().push(u"/series/s1"_s);
+        QVERIFY(openOnTv(app, u"/series/s1"_s));
 
         // The resume episode's season (2) is shown first.
         QTRY_VERIFY(app.shown(u"tvEpisodeRow_e3"_s));
         QTRY_VERIFY(app.shown(u"tvSeriesContinue"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
 
-        QTRY_VERIFY(
-            app.fixture().focusedItem() && app.shown(u"tvSeasonMenu"_s)->isAncestorOf(app.fixture().focusedItem()));
+        QTRY_VERIFY(focusIsWithin(app, u"tvSeasonMenu"_s));
         app.key(Qt::Key_Return);
         QTRY_VERIFY(app.shown(u"seasonChoice_1"_s));
         app.click(app.shown(u"seasonChoice_1"_s));
@@ -90,6 +106,16 @@ private slots:
         QTRY_VERIFY(!app.shown(u"tvSeasonPicker"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
         QVERIFY(!app.shown(u"tvEpisodeRow_e3"_s));
+    }
+
+    void tvEpisodeListFocusesItsFirstRow()
+    {
+        AppWindow app;
+        QVERIFY(openOnTv(app, u"/series/s1/season/1"_s));
+
+        QTRY_VERIFY(app.shown(u"episodeListRow_e1"_s));
+        QTRY_VERIFY(focusIsWithin(app, u"episodeListRow_e1"_s));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
     }
 
     void savedFixReloadsWithTheNewTitle_data()
@@ -139,24 +165,20 @@ private slots:
     void tvFixDialogTakesAndReturnsTheFocus()
     {
         AppWindow app;
-        answerSeries(app);
-        QVERIFY(app.start({1920, 1080}, u"en"_s, true));
-        app.router().push(u"/series/s1"_s);
+        QVERIFY(openOnTv(app, u"/series/s1"_s));
         QTRY_VERIFY(app.shown(u"tvSeriesContinue"_s));
         QVERIFY(!app.shown(u"fixMetadataCornerButton"_s));
 
         // Season menu, favorite, fix: the fix is the third action.
-        QTRY_VERIFY(
-            app.fixture().focusedItem() && app.shown(u"tvSeasonMenu"_s)->isAncestorOf(app.fixture().focusedItem()));
+        QTRY_VERIFY(focusIsWithin(app, u"tvSeasonMenu"_s));
         app.key(Qt::Key_Right);
         app.key(Qt::Key_Right);
-        QQuickItem* fix = app.shown(u"tvSeriesFixMetadata"_s);
-        QTRY_VERIFY(fix->isAncestorOf(app.fixture().focusedItem()));
+        QTRY_VERIFY(focusIsWithin(app, u"tvSeriesFixMetadata"_s));
         app.key(Qt::Key_Return);
         QTRY_VERIFY(app.shown(u"fixMetadataSearchChip"_s) && app.shown(u"fixMetadataSearchChip"_s)->hasActiveFocus());
         QCOMPARE(app.shown(u"fixMetadataCurrent"_s)->property("text").toString(), u"Current: Show (2021)"_s);
         app.key(Qt::Key_Escape);
-        QTRY_VERIFY(fix->isAncestorOf(app.fixture().focusedItem()));
+        QTRY_VERIFY(focusIsWithin(app, u"tvSeriesFixMetadata"_s));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
     }
 

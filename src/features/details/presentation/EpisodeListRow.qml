@@ -116,6 +116,7 @@ Item {
             TavrinText {
                 Layout.fillWidth: true
                 text: row.title
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.cream
                 font.pixelSize: row.tv ? AppTypography.titleLarge.size : AppTypography.titleMedium.size
@@ -125,6 +126,7 @@ Item {
             TavrinText {
                 Layout.fillWidth: true
                 text: row.subtitle
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.lightGold
                 font: AppTypography.bodySmall.font
@@ -134,6 +136,7 @@ Item {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: row.overview
+                horizontalAlignment: Text.AlignLeft
                 maximumLineCount: row.tv ? 3 : 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

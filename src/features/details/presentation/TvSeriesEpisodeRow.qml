@@ -79,6 +79,7 @@ RowLayout {
                 TavrinText {
                     Layout.fillWidth: true
                     text: row.title
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -91,6 +92,7 @@ RowLayout {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: row.overview
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap

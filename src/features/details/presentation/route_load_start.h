@@ -2,8 +2,7 @@
 
 // When a title page's load begins: once the page is complete and holds its route's
 // arguments, and again whenever the route hands it other arguments.
-template <typename Arguments>
-class RouteLoadStart {
+template <typename Arguments> class RouteLoadStart {
 public:
     const Arguments& arguments() const { return m_arguments; }
 
