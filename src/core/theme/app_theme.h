@@ -179,6 +179,20 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor fabBackground MEMBER m_fabBackground CONSTANT)
     Q_PROPERTY(QColor fabForeground MEMBER m_fabForeground CONSTANT)
     Q_PROPERTY(double fabElevation MEMBER m_fabElevation CONSTANT)
+    // Title pages: the near-black ground under a hero's backdrop, a poster's place, the
+    // dark shadows that keep titles readable over pictures, the translucent fills of
+    // buttons and tracks laid over pictures, the veil over a TV backdrop, and episode rows.
+    Q_PROPERTY(QColor heroGround MEMBER m_heroGround CONSTANT)
+    Q_PROPERTY(QColor posterPlaceholder MEMBER m_posterPlaceholder CONSTANT)
+    Q_PROPERTY(QColor heroTitleShadow MEMBER m_heroTitleShadow CONSTANT)
+    Q_PROPERTY(QColor barTitleShadow MEMBER m_barTitleShadow CONSTANT)
+    Q_PROPERTY(QColor overPictureButtonFill MEMBER m_overPictureButtonFill CONSTANT)
+    Q_PROPERTY(QColor outlinedDetailButtonFill MEMBER m_outlinedDetailButtonFill CONSTANT)
+    Q_PROPERTY(QColor overPictureTrack MEMBER m_overPictureTrack CONSTANT)
+    Q_PROPERTY(QColor backdropVeilTop MEMBER m_backdropVeilTop CONSTANT)
+    Q_PROPERTY(QColor backdropVeilBottom MEMBER m_backdropVeilBottom CONSTANT)
+    Q_PROPERTY(QColor episodeRowFill MEMBER m_episodeRowFill CONSTANT)
+    Q_PROPERTY(QColor episodeRowFocusedFill MEMBER m_episodeRowFocusedFill CONSTANT)
     // Follow the TV layout.
     Q_PROPERTY(QColor focusColor READ focusColor NOTIFY tvLookChanged)
     Q_PROPERTY(QColor outlinedButtonBorderColor READ outlinedButtonBorderColor NOTIFY tvLookChanged)
@@ -341,4 +355,21 @@ private:
     QColor m_fabBackground = AppPalette::color(AppPalette::gold);
     QColor m_fabForeground = AppPalette::color(AppPalette::navy);
     double m_fabElevation = 4;
+    QColor m_heroGround = AppPalette::color(0xFF0A0A0A);
+    QColor m_posterPlaceholder = AppPalette::color(0xFF151A2A);
+    QColor m_heroTitleShadow = AppPalette::color(0xB3000000);
+    QColor m_barTitleShadow = AppPalette::color(0xCC000000);
+    QColor m_overPictureButtonFill = QColor::fromRgbF(0, 0, 0, 0.45f);
+    QColor m_outlinedDetailButtonFill = QColor::fromRgbF(0, 0, 0, 0.35f);
+    QColor m_overPictureTrack = QColor::fromRgbF(0, 0, 0, 0.6f);
+    QColor m_backdropVeilTop = QColor::fromRgbF(0, 0, 0, 0.15f);
+    QColor m_backdropVeilBottom = QColor::fromRgbF(0, 0, 0, 0.85f);
+    QColor m_episodeRowFill = QColor::fromRgbF(1, 1, 1, 0.05f);
+    QColor m_episodeRowFocusedFill = translucent(AppPalette::gold, 0.18f);
+
+    // `rgb` at `opacity`, kept at full precision as a script's Qt.rgba would.
+    static QColor translucent(QRgb rgb, float opacity)
+    {
+        return QColor::fromRgbF(qRed(rgb) / 255.0f, qGreen(rgb) / 255.0f, qBlue(rgb) / 255.0f, opacity);
+    }
 };

@@ -6,6 +6,7 @@ tavrin_sources(
     presentation/async_frame_load.h presentation/async_frame_load.cpp
     presentation/content_detail_model.h presentation/content_detail_model.cpp
     presentation/detail_page_services.h presentation/detail_page_services.cpp
+    presentation/route_load_start.h
 )
 tavrin_qml(
     presentation/AsyncDetailScreen.qml
@@ -32,6 +33,7 @@ tavrin_qml(
     presentation/FixMetadataModal.qml
     presentation/FixMetadataResultRow.qml
     presentation/FixMetadataTabChip.qml
+    presentation/FixMetadataCornerButton.qml
 )
 # The series, season and episode pages:
 tavrin_sources(
@@ -43,7 +45,6 @@ tavrin_sources(
     presentation/episode_rows_model.h presentation/episode_rows_model.cpp
     presentation/series_rows.h presentation/series_rows.cpp
     presentation/playback_choice.h presentation/playback_choice.cpp
-    presentation/series_page_services.h presentation/series_page_services.cpp
     presentation/tv_series_body.h presentation/tv_series_body.cpp
     presentation/series_details_controller.h presentation/series_details_controller.cpp
     presentation/episode_list_controller.h presentation/episode_list_controller.cpp

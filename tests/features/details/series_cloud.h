@@ -8,7 +8,7 @@
 #include "core/content/content_fixture.h"
 #include "core/services/tmdb_artwork_service.h"
 #include "core/widgets/notice_service.h"
-#include "features/details/presentation/series_page_services.h"
+#include "features/details/presentation/detail_page_services.h"
 #include "support/recording_navigator.h"
 
 #include <QJsonArray>
@@ -22,9 +22,14 @@ struct SeriesCloud {
     RecordingNavigator navigator;
     NoticeService notices{nullptr};
 
-    SeriesPageServices services()
+    DetailPageServices services()
     {
-        return {&fixture.repository, &fixture.sync, &fixture.storage, &tmdb, &navigator, &notices};
+        return {.repository = &fixture.repository,
+            .sync = &fixture.sync,
+            .storage = &fixture.storage,
+            .notices = &notices,
+            .tmdb = &tmdb,
+            .navigator = &navigator};
     }
     FakeCloud& cloud() { return fixture.cloud; }
 };

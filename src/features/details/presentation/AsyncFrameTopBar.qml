@@ -56,7 +56,7 @@ Item {
             font.pixelSize: bar.tv ? 22 : (bar.wide ? AppTypography.titleLarge.size : AppTheme.appBarTitleStyle.size)
             font.weight: bar.wide ? AppTypography.titleLarge.weight : AppTheme.appBarTitleStyle.weight
             style: bar.overlaysBody ? Text.Raised : Text.Normal
-            styleColor: "#CC000000"
+            styleColor: AppTheme.barTitleShadow
         }
     }
 }

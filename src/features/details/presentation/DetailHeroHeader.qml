@@ -37,7 +37,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0A0A0A"
+        color: AppTheme.heroGround
     }
 
     NetworkOrProxyImage {
@@ -85,7 +85,7 @@ Item {
             width: hero.posterWidth
             height: hero.posterHeight
             radius: hero.metrics.posterRadius
-            color: "#151A2A"
+            color: AppTheme.posterPlaceholder
             clip: true
 
             NetworkOrProxyImage {
@@ -111,7 +111,7 @@ Item {
                 elide: Text.ElideRight
                 color: AppTheme.cream
                 style: Text.Raised
-                styleColor: "#B3000000"
+                styleColor: AppTheme.heroTitleShadow
                 font.pixelSize: hero.tv ? hero.clamp(0.58 * hero.titleSize, 20, 32) : hero.titleSize
                 font.weight: Font.Bold
             }

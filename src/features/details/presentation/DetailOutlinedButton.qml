@@ -19,7 +19,7 @@ TvFocusControl {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: AppTheme.outlinedDetailButtonFill
         border.width: button.focused ? 2.5 : 1.5
         border.color: button.gold ? AppTheme.gold : Qt.rgba(AppTheme.cream.r, AppTheme.cream.g, AppTheme.cream.b, 0.8)
     }

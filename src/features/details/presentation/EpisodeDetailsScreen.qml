@@ -2,7 +2,8 @@ import QtQuick
 import Tavrin
 
 // An episode's page: its TMDB name, overview and still over the catalogue's, play or
-// resume through the resume choice, the favorite and marking it watched.
+// resume through the resume choice, the favorite, marking it watched and the metadata
+// fix of its series.
 RoutePage {
     id: page
 
@@ -13,6 +14,14 @@ RoutePage {
 
     EpisodeDetailsController {
         id: controller
+    }
+
+    FixMetadataController {
+        id: fix
+
+        contentId: page.arguments ? page.arguments.seriesId : ""
+        contentType: "series"
+        onSaved: controller.seriesFixed()
     }
 
     Binding {
@@ -27,17 +36,7 @@ RoutePage {
 
         function onChanged() {
             if (page.tv && controller.load.viewCase === ViewCase.Content)
-                focusFirstAction.restart();
-        }
-    }
-
-    Timer {
-        id: focusFirstAction
-
-        interval: 0
-        onTriggered: {
-            if (page.visible && page.firstControl)
-                page.firstControl.forceActiveFocus();
+                page.focusFirstControlLater();
         }
     }
 
@@ -58,7 +57,7 @@ RoutePage {
             isFavorite: controller.isFavorite
             isWatched: controller.isWatched
             hasMarkWatched: controller.canMarkWatched
-            hasFixMetadata: false
+            hasFixMetadata: controller.seriesKnown
             fixMetadataLabel: "fixSeriesMetadata"
             onPlay: {
                 const choice = controller.playback();
@@ -66,6 +65,13 @@ RoutePage {
             }
             onToggleFavorite: controller.toggleFavorite()
             onMarkWatched: controller.markWatched()
+            onFixMetadata: fix.show()
+        }
+
+        FixMetadataCornerButton {
+            visible: detail.visible && controller.seriesKnown && !page.tv
+            tip: Messages.tr.text("fixSeriesMetadata")
+            onClicked: fix.show()
         }
 
         EmptyState {
@@ -82,5 +88,11 @@ RoutePage {
         id: resume
 
         parent: page
+    }
+
+    FixMetadataModal {
+        controller: fix
+        currentTitle: controller.storedSeriesName
+        currentYear: controller.seriesYearText
     }
 }

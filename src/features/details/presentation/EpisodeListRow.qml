@@ -47,7 +47,7 @@ Item {
             anchors.fill: parent
             visible: row.tv
             radius: 12
-            color: control.focused ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18) : Qt.rgba(1, 1, 1, 0.05)
+            color: control.focused ? AppTheme.episodeRowFocusedFill : AppTheme.episodeRowFill
             border.width: control.focused ? 2 : 1
             border.color: control.focused ? AppTheme.gold : AppTheme.outlineVariant
         }
@@ -99,7 +99,7 @@ Item {
                 anchors.bottom: parent.bottom
                 height: row.tv ? 4 : 3
                 visible: !row.watched && row.inProgress
-                color: Qt.rgba(0, 0, 0, 0.6)
+                color: AppTheme.overPictureTrack
 
                 Rectangle {
                     width: parent.width * row.progress
@@ -116,6 +116,7 @@ Item {
             TavrinText {
                 Layout.fillWidth: true
                 text: row.title
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.cream
                 font.pixelSize: row.tv ? AppTypography.titleLarge.size : AppTypography.titleMedium.size
@@ -125,6 +126,7 @@ Item {
             TavrinText {
                 Layout.fillWidth: true
                 text: row.subtitle
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.lightGold
                 font: AppTypography.bodySmall.font
@@ -134,6 +136,7 @@ Item {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: row.overview
+                horizontalAlignment: Text.AlignLeft
                 maximumLineCount: row.tv ? 3 : 2
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap

@@ -8,10 +8,17 @@ import Tavrin
 RoutePage {
     id: page
 
-    readonly property EpisodeListRow firstRow: frame.list.count > 0 ? frame.list.itemAtIndex(0) as EpisodeListRow : null
+    // The list's current row stays the first one (the remote moves the focus, not the
+    // current index), and unlike a look-up by index it tells when its delegate is made.
+    readonly property EpisodeListRow firstRow: frame.list.currentIndex === 0 ? frame.list.currentItem as EpisodeListRow : null
 
     objectName: "episodeListScreen"
     firstControl: page.firstRow ? page.firstRow.focusControl : null
+    // The rows arrive after the page is shown: the TV layout focuses the first once made.
+    onFirstRowChanged: {
+        if (TvMode.isTv && page.firstRow)
+            page.focusFirstControlLater();
+    }
 
     EpisodeListController {
         id: controller

@@ -99,7 +99,7 @@ TvFocusControl {
             maximumLineCount: row.tv ? 3 : 2
             elide: Text.ElideRight
             color: AppTheme.cream
-            font.pixelSize: 12
+            font.pixelSize: AppTypography.bodySmall.size
         }
     }
 

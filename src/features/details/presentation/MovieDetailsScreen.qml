@@ -33,17 +33,7 @@ RoutePage {
 
         function onChanged() {
             if (page.tv && controller.load.viewCase === ViewCase.Content)
-                focusFirstAction.restart();
-        }
-    }
-
-    Timer {
-        id: focusFirstAction
-
-        interval: 0
-        onTriggered: {
-            if (page.visible && page.firstControl)
-                page.firstControl.forceActiveFocus();
+                page.focusFirstControlLater();
         }
     }
 
@@ -73,19 +63,9 @@ RoutePage {
         }
 
         // Outside TV the fix is also offered in the hero's corner.
-        TopBarIconButton {
-            objectName: "fixMetadataCornerButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: 16
-            anchors.rightMargin: 16
+        FixMetadataCornerButton {
             visible: detail.visible && !page.tv
-            glyph: "edit"
             tip: Messages.tr.text("fixMetadataTitle")
-            background: Rectangle {
-                radius: width / 2
-                color: Qt.rgba(0, 0, 0, 0.45)
-            }
             onClicked: fix.show()
         }
 

@@ -51,6 +51,7 @@ ColumnLayout {
                     TavrinText {
                         Layout.fillWidth: true
                         text: card.title
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         color: AppTheme.cream
                         font: AppTypography.titleMedium.font
@@ -59,6 +60,7 @@ ColumnLayout {
                     TavrinText {
                         Layout.fillWidth: true
                         text: card.subtitle
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         color: AppTheme.dim
                         font: AppTypography.bodySmall.font

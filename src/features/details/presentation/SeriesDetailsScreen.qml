@@ -3,8 +3,8 @@ import Tavrin
 
 // A series' page: its details merged with TMDB's and one card per season (phone and
 // wide), or the TV series body; resumes the latest started episode through the resume
-// choice and keeps the favorite. A kids profile that the cloud refuses the series sees
-// the blocked overlay instead.
+// choice, keeps the favorite and fixes the series' TMDB match. A kids profile that the
+// cloud refuses the series sees the blocked overlay instead.
 RoutePage {
     id: page
 
@@ -23,6 +23,14 @@ RoutePage {
         tvLayout: page.tv
     }
 
+    FixMetadataController {
+        id: fix
+
+        contentId: controller.seriesId
+        contentType: "series"
+        onSaved: controller.seriesFixed()
+    }
+
     Binding {
         target: controller
         property: "arguments"
@@ -36,17 +44,7 @@ RoutePage {
 
         function onSeriesChanged() {
             if (page.tv)
-                focusFirstAction.restart();
-        }
-    }
-
-    Timer {
-        id: focusFirstAction
-
-        interval: 0
-        onTriggered: {
-            if (page.visible && page.firstControl)
-                page.firstControl.forceActiveFocus();
+                page.focusFirstControlLater();
         }
     }
 
@@ -62,7 +60,9 @@ RoutePage {
             visible: page.tv && controller.found && !controller.kidsBlocked
             body: controller.tvBody
             isFavorite: controller.isFavorite
+            hasFixMetadata: true
             onToggleFavorite: controller.toggleFavorite()
+            onFixMetadata: fix.show()
             onMarkWatched: episodeId => controller.markEpisodeWatched(episodeId)
             onPlayRequested: choice => page.openChoice(choice)
         }
@@ -87,6 +87,13 @@ RoutePage {
                 model: controller.seasons
                 onOpened: seasonNumber => controller.openSeason(seasonNumber)
             }
+        }
+
+        // Outside TV the fix is offered only in the corner, not among the hero's actions.
+        FixMetadataCornerButton {
+            visible: detail.visible
+            tip: Messages.tr.text("fixMetadataTitle")
+            onClicked: fix.show()
         }
 
         EmptyState {
@@ -116,5 +123,11 @@ RoutePage {
         id: resume
 
         parent: page
+    }
+
+    FixMetadataModal {
+        controller: fix
+        currentTitle: controller.storedName
+        currentYear: controller.yearText
     }
 }

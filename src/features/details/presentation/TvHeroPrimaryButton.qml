@@ -48,7 +48,7 @@ TvFocusControl {
             text: button.label
             textFormat: Text.PlainText
             color: AppTheme.navy
-            font.pixelSize: 20
+            font.pixelSize: AppTypography.headlineSmall.size
             font.weight: Font.Black
         }
     }

@@ -51,7 +51,7 @@ TvFocusControl {
             text: button.label
             textFormat: Text.PlainText
             color: button.focused ? AppTheme.navy : AppTheme.cream
-            font.pixelSize: 18
+            font.pixelSize: AppTypography.titleLarge.size
             font.weight: Font.Bold
         }
     }

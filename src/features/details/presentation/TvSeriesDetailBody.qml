@@ -67,11 +67,11 @@ Item {
                     gradient: Gradient {
                         GradientStop {
                             position: 0
-                            color: Qt.rgba(0, 0, 0, 0.15)
+                            color: AppTheme.backdropVeilTop
                         }
                         GradientStop {
                             position: 1
-                            color: Qt.rgba(0, 0, 0, 0.85)
+                            color: AppTheme.backdropVeilBottom
                         }
                     }
                 }
@@ -100,6 +100,7 @@ Item {
                             objectName: "tvSeriesTitle"
                             Layout.fillWidth: true
                             text: root.body.heroTitle
+                            horizontalAlignment: Text.AlignLeft
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             wrapMode: Text.Wrap
@@ -112,6 +113,7 @@ Item {
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: root.body.metadataLine
+                            horizontalAlignment: Text.AlignLeft
                             color: AppTheme.lightGold
                             font: AppTypography.titleMedium.font
                         }
@@ -120,6 +122,7 @@ Item {
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: root.body.tagline
+                            horizontalAlignment: Text.AlignLeft
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             wrapMode: Text.Wrap

@@ -26,6 +26,7 @@ ColumnLayout {
     TavrinText {
         Layout.fillWidth: true
         text: section.content
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         color: AppTheme.cream
         font: AppTypography.bodyLarge.font

@@ -38,7 +38,7 @@ RowLayout {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: control.focused ? Qt.rgba(AppTheme.gold.r, AppTheme.gold.g, AppTheme.gold.b, 0.18) : Qt.rgba(1, 1, 1, 0.05)
+            color: control.focused ? AppTheme.episodeRowFocusedFill : AppTheme.episodeRowFill
             border.width: control.focused ? 2 : 1
             border.color: control.focused ? AppTheme.gold : AppTheme.outlineVariant
         }
@@ -79,6 +79,7 @@ RowLayout {
                 TavrinText {
                     Layout.fillWidth: true
                     text: row.title
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
@@ -91,6 +92,7 @@ RowLayout {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: row.overview
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap

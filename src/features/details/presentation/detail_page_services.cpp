@@ -2,6 +2,8 @@
 
 #include "core/content/cloud_content_sync_service.h"
 #include "core/content/content_repository.h"
+#include "core/router/page_navigator.h"
+#include "core/services/tmdb_artwork_service.h"
 #include "core/state/service_offer.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/widgets/notice_service.h"
@@ -13,5 +15,7 @@ DetailPageServices DetailPageServices::offered()
         ServiceOffer<CloudContentSyncService>::find(),
         ServiceOffer<SecureStorageService>::find(),
         ServiceOffer<NoticeService>::find(),
+        ServiceOffer<TmdbArtworkService>::find(),
+        ServiceOffer<PageNavigator>::find(),
     };
 }

@@ -28,10 +28,10 @@ QString trimmed(const std::optional<QString>& text)
 } // namespace
 
 EpisodeDetailsController::EpisodeDetailsController(QObject* parent)
-    : EpisodeDetailsController(SeriesPageServices::offered(), parent)
+    : EpisodeDetailsController(DetailPageServices::offered(), parent)
 { }
 
-EpisodeDetailsController::EpisodeDetailsController(SeriesPageServices services, QObject* parent)
+EpisodeDetailsController::EpisodeDetailsController(DetailPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_load(new AsyncFrameLoad(this))
@@ -45,24 +45,21 @@ EpisodeDetailsController::~EpisodeDetailsController()
 
 void EpisodeDetailsController::setArguments(const EpisodeRouteArguments& arguments)
 {
-    if (m_hasArguments && arguments == m_arguments) {
-        return;
+    if (m_route.take(arguments)) {
+        emit argumentsChanged();
+        start();
     }
-    m_arguments = arguments;
-    m_hasArguments = true;
-    emit argumentsChanged();
-    start();
 }
 
 void EpisodeDetailsController::componentComplete()
 {
-    m_componentComplete = true;
+    m_route.complete();
     start();
 }
 
 void EpisodeDetailsController::start()
 {
-    if (m_hasArguments && m_componentComplete) {
+    if (m_route.ready()) {
         runDetached(lcDetails, "Loading an episode", [this] { return loadEpisode(); });
     }
 }
@@ -239,7 +236,7 @@ PlaybackChoice EpisodeDetailsController::playback() const
         return {};
     }
     return PlaybackChoice::episode(m_episode->id, m_resumePositionSeconds, m_episode->durationSeconds, false,
-        m_arguments.seriesId, m_series ? m_series->tmdbId : std::nullopt);
+        arguments().seriesId, m_series ? m_series->tmdbId : std::nullopt);
 }
 
 void EpisodeDetailsController::toggleFavorite()
@@ -270,8 +267,8 @@ void EpisodeDetailsController::seriesFixed()
 QCoro::Task<> EpisodeDetailsController::loadEpisode()
 {
     const AwaitGuard::Ticket ticket = m_load->begin();
-    const SeriesPageServices services = m_services;
-    const QString seriesId = m_arguments.seriesId;
+    const DetailPageServices services = m_services;
+    const QString seriesId = arguments().seriesId;
     const int season = static_cast<int>(routeSeason());
     const qint64 wantedEpisode = routeEpisode();
     std::optional<Series> series;
@@ -401,7 +398,7 @@ QCoro::Task<> EpisodeDetailsController::markEpisodeWatched(Episode episode)
 {
     const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
-    const QString seriesId = m_arguments.seriesId;
+    const QString seriesId = arguments().seriesId;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);
     if (!ticket.ownerAlive()) {
         co_return;

@@ -5,8 +5,9 @@
 #include "core/services/tmdb_tv_episode.h"
 #include "core/state/await_guard.h"
 #include "features/details/presentation/async_frame_load.h"
+#include "features/details/presentation/detail_page_services.h"
 #include "features/details/presentation/playback_choice.h"
-#include "features/details/presentation/series_page_services.h"
+#include "features/details/presentation/route_load_start.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -54,10 +55,10 @@ class EpisodeDetailsController : public QObject, public QQmlParserStatus {
 
 public:
     explicit EpisodeDetailsController(QObject* parent = nullptr);
-    explicit EpisodeDetailsController(SeriesPageServices services, QObject* parent = nullptr);
+    explicit EpisodeDetailsController(DetailPageServices services, QObject* parent = nullptr);
     ~EpisodeDetailsController() override;
 
-    const EpisodeRouteArguments& arguments() const { return m_arguments; }
+    const EpisodeRouteArguments& arguments() const { return m_route.arguments(); }
     void setArguments(const EpisodeRouteArguments& arguments);
     AsyncFrameLoad* load() const { return m_load; }
     QVariant detailInput() const;
@@ -101,8 +102,8 @@ signals:
     void cloudStateChanged();
 
 private:
-    qint64 routeSeason() const { return m_arguments.season.value_or(0); }
-    qint64 routeEpisode() const { return m_arguments.episode.value_or(0); }
+    qint64 routeSeason() const { return arguments().season.value_or(0); }
+    qint64 routeEpisode() const { return arguments().episode.value_or(0); }
     void start();
     QCoro::Task<> loadEpisode();
     QCoro::Task<> loadCloudState(QString episodeId, AwaitGuard::Ticket ticket);
@@ -110,10 +111,8 @@ private:
     QCoro::Task<> toggle(Episode episode);
     QCoro::Task<> markEpisodeWatched(Episode episode);
 
-    SeriesPageServices m_services;
-    EpisodeRouteArguments m_arguments;
-    bool m_hasArguments = false;
-    bool m_componentComplete = false;
+    DetailPageServices m_services;
+    RouteLoadStart<EpisodeRouteArguments> m_route;
     AsyncFrameLoad* m_load;
     std::optional<Episode> m_episode;
     std::optional<Series> m_series;

@@ -37,10 +37,10 @@ QString lookupTitle(const std::optional<Series>& series, const QList<Episode>& e
 } // namespace
 
 EpisodeListController::EpisodeListController(QObject* parent)
-    : EpisodeListController(SeriesPageServices::offered(), parent)
+    : EpisodeListController(DetailPageServices::offered(), parent)
 { }
 
-EpisodeListController::EpisodeListController(SeriesPageServices services, QObject* parent)
+EpisodeListController::EpisodeListController(DetailPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_load(new AsyncFrameLoad(this))
@@ -55,24 +55,21 @@ EpisodeListController::~EpisodeListController()
 
 void EpisodeListController::setArguments(const EpisodeRouteArguments& arguments)
 {
-    if (m_hasArguments && arguments == m_arguments) {
-        return;
+    if (m_route.take(arguments)) {
+        emit argumentsChanged();
+        start();
     }
-    m_arguments = arguments;
-    m_hasArguments = true;
-    emit argumentsChanged();
-    start();
 }
 
 void EpisodeListController::componentComplete()
 {
-    m_componentComplete = true;
+    m_route.complete();
     start();
 }
 
 void EpisodeListController::start()
 {
-    if (m_hasArguments && m_componentComplete) {
+    if (m_route.ready()) {
         runDetached(lcDetails, "Loading a season", [this] { return loadSeason(); });
     }
 }
@@ -120,7 +117,7 @@ void EpisodeListController::openEpisode(const QString& episodeId)
     for (const Episode& episode : m_episodes) {
         if (episode.id == episodeId) {
             m_services.navigator->push(Routes::seriesEpisode(
-                m_arguments.seriesId, static_cast<int>(routeSeason()), static_cast<int>(episode.episodeNumber)));
+                arguments().seriesId, static_cast<int>(routeSeason()), static_cast<int>(episode.episodeNumber)));
             return;
         }
     }
@@ -143,8 +140,8 @@ void EpisodeListController::updateRows()
 QCoro::Task<> EpisodeListController::loadSeason()
 {
     const AwaitGuard::Ticket ticket = m_load->begin();
-    const SeriesPageServices services = m_services;
-    const QString seriesId = m_arguments.seriesId;
+    const DetailPageServices services = m_services;
+    const QString seriesId = arguments().seriesId;
     const int season = static_cast<int>(routeSeason());
     if (const auto embedded = embeddedSeasonEpisodes(m_series, season)) {
         m_episodes = *embedded;
@@ -195,7 +192,7 @@ QCoro::Task<> EpisodeListController::hydrateProgress(AwaitGuard::Ticket ticket)
     if (!sync) {
         co_return;
     }
-    const QString seriesId = m_arguments.seriesId;
+    const QString seriesId = arguments().seriesId;
     QList<CloudWatchProgress> rows;
     try {
         rows = co_await sync->getProgressListForSeries(seriesId);
@@ -253,7 +250,7 @@ QCoro::Task<> EpisodeListController::markWatched(Episode episode)
 {
     const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
-    const QString seriesId = m_arguments.seriesId;
+    const QString seriesId = arguments().seriesId;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);
     if (!ticket.ownerAlive()) {
         co_return;

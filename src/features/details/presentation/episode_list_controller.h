@@ -6,8 +6,9 @@
 #include "core/state/await_guard.h"
 #include "features/details/domain/episode_tmdb_lookup.h"
 #include "features/details/presentation/async_frame_load.h"
+#include "features/details/presentation/detail_page_services.h"
 #include "features/details/presentation/episode_rows_model.h"
-#include "features/details/presentation/series_page_services.h"
+#include "features/details/presentation/route_load_start.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -36,10 +37,10 @@ class EpisodeListController : public QObject, public QQmlParserStatus {
 
 public:
     explicit EpisodeListController(QObject* parent = nullptr);
-    explicit EpisodeListController(SeriesPageServices services, QObject* parent = nullptr);
+    explicit EpisodeListController(DetailPageServices services, QObject* parent = nullptr);
     ~EpisodeListController() override;
 
-    const EpisodeRouteArguments& arguments() const { return m_arguments; }
+    const EpisodeRouteArguments& arguments() const { return m_route.arguments(); }
     void setArguments(const EpisodeRouteArguments& arguments);
     AsyncFrameLoad* load() const { return m_load; }
     QString title() const;
@@ -59,7 +60,7 @@ signals:
     void viewChanged();
 
 private:
-    qint64 routeSeason() const { return m_arguments.season.value_or(0); }
+    qint64 routeSeason() const { return arguments().season.value_or(0); }
     void start();
     void updateRows();
     QCoro::Task<> loadSeason();
@@ -67,10 +68,8 @@ private:
     QCoro::Task<> loadEpisodeMetadata(AwaitGuard::Ticket ticket);
     QCoro::Task<> markWatched(Episode episode);
 
-    SeriesPageServices m_services;
-    EpisodeRouteArguments m_arguments;
-    bool m_hasArguments = false;
-    bool m_componentComplete = false;
+    DetailPageServices m_services;
+    RouteLoadStart<EpisodeRouteArguments> m_route;
     std::optional<Series> m_series;
     std::optional<qint64> m_seriesTmdbId;
     QList<Episode> m_episodes;

@@ -119,7 +119,7 @@ QCoro::Task<> MovieDetailsController::runLoad()
 
 QCoro::Task<> MovieDetailsController::loadCloudState(AwaitGuard::Ticket ticket)
 {
-    ContentSyncService* sync = m_services.syncService;
+    ContentSyncService* sync = m_services.sync;
     const QString id = m_movieId;
     std::optional<bool> favorite;
     std::optional<std::optional<CloudWatchProgress>> progress;
@@ -188,7 +188,7 @@ QCoro::Task<> MovieDetailsController::runToggleFavorite()
     const AwaitGuard::Ticket ticket = m_page.ticket();
     const bool wasFavorite = m_isFavorite;
     const Movie movie = *m_movie;
-    ContentSyncService* sync = m_services.syncService;
+    ContentSyncService* sync = m_services.sync;
     m_isFavorite = !wasFavorite;
     emit stateChanged();
     try {
@@ -224,10 +224,10 @@ QCoro::Task<> MovieDetailsController::runMarkAsWatched()
     const Movie movie = *m_movie;
     const DetailPageServices services = m_services;
     try {
-        if (!services.syncService) {
+        if (!services.sync) {
             throw std::logic_error("Progress cannot be changed here.");
         }
-        co_await services.syncService->markAsWatched(movie.id, u"movie"_s, movie.duration);
+        co_await services.sync->markAsWatched(movie.id, u"movie"_s, movie.duration);
     } catch (const std::exception& error) {
         qCDebug(lcDetails) << "Marking the movie watched failed:" << error.what();
         if (ticket.live() && services.notices) {

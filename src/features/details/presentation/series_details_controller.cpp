@@ -44,10 +44,10 @@ QString textOrEmpty(const std::optional<QString>& text)
 } // namespace
 
 SeriesDetailsController::SeriesDetailsController(QObject* parent)
-    : SeriesDetailsController(SeriesPageServices::offered(), parent)
+    : SeriesDetailsController(DetailPageServices::offered(), parent)
 { }
 
-SeriesDetailsController::SeriesDetailsController(SeriesPageServices services, QObject* parent)
+SeriesDetailsController::SeriesDetailsController(DetailPageServices services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_load(new AsyncFrameLoad(this))
@@ -63,24 +63,21 @@ SeriesDetailsController::~SeriesDetailsController()
 
 void SeriesDetailsController::setArguments(const IdRouteArguments& arguments)
 {
-    if (m_hasArguments && arguments == m_arguments) {
-        return;
+    if (m_route.take(arguments)) {
+        emit argumentsChanged();
+        start();
     }
-    m_arguments = arguments;
-    m_hasArguments = true;
-    emit argumentsChanged();
-    start();
 }
 
 void SeriesDetailsController::componentComplete()
 {
-    m_componentComplete = true;
+    m_route.complete();
     start();
 }
 
 void SeriesDetailsController::start()
 {
-    if (!m_hasArguments || !m_componentComplete) {
+    if (!m_route.ready()) {
         return;
     }
     runDetached(lcDetails, "Loading a series", [this] { return loadSeries(); });
@@ -290,8 +287,8 @@ void SeriesDetailsController::updateSeasonRows()
 QCoro::Task<> SeriesDetailsController::loadSeries()
 {
     const AwaitGuard::Ticket ticket = m_load->begin();
-    const SeriesPageServices services = m_services;
-    const QString id = m_arguments.id;
+    const DetailPageServices services = m_services;
+    const QString id = arguments().id;
     std::optional<Series> series;
     std::optional<QString> failure;
     bool blocked = false;
@@ -424,7 +421,7 @@ QCoro::Task<> SeriesDetailsController::markWatched(Episode episode)
 {
     const AwaitGuard::Ticket ticket = m_life.ticket();
     ContentSyncService* const sync = m_services.sync;
-    const QString seriesId = m_arguments.id;
+    const QString seriesId = arguments().id;
     const bool done = co_await reportEpisodeWatched(sync, episode, seriesId);
     if (!ticket.ownerAlive()) {
         co_return;

@@ -5,9 +5,10 @@
 #include "core/state/await_guard.h"
 #include "features/details/domain/series_episode_progress.h"
 #include "features/details/presentation/async_frame_load.h"
+#include "features/details/presentation/detail_page_services.h"
 #include "features/details/presentation/playback_choice.h"
+#include "features/details/presentation/route_load_start.h"
 #include "features/details/presentation/season_rows_model.h"
-#include "features/details/presentation/series_page_services.h"
 #include "features/details/presentation/tv_series_body.h"
 
 #include <QCoroTask>
@@ -61,10 +62,10 @@ class SeriesDetailsController : public QObject, public QQmlParserStatus {
 
 public:
     explicit SeriesDetailsController(QObject* parent = nullptr);
-    explicit SeriesDetailsController(SeriesPageServices services, QObject* parent = nullptr);
+    explicit SeriesDetailsController(DetailPageServices services, QObject* parent = nullptr);
     ~SeriesDetailsController() override;
 
-    const IdRouteArguments& arguments() const { return m_arguments; }
+    const IdRouteArguments& arguments() const { return m_route.arguments(); }
     void setArguments(const IdRouteArguments& arguments);
 
     AsyncFrameLoad* load() const { return m_load; }
@@ -128,10 +129,8 @@ private:
     QCoro::Task<> toggle(Series series);
     QCoro::Task<> markWatched(Episode episode);
 
-    SeriesPageServices m_services;
-    IdRouteArguments m_arguments;
-    bool m_hasArguments = false;
-    bool m_componentComplete = false;
+    DetailPageServices m_services;
+    RouteLoadStart<IdRouteArguments> m_route;
     AsyncFrameLoad* m_load;
     bool m_kidsBlocked = false;
     std::optional<Series> m_series;
