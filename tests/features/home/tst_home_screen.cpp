@@ -93,6 +93,23 @@ QQuickItem* descendantNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The shown item of that name under `root` (a control may leave a hidden twin beside it).
+QQuickItem* shownDescendant(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = shownDescendant(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The rows of a workspace section a viewer sees (closed sections show none).
 int shownRows(QQuickItem* item)
 {
@@ -320,6 +337,49 @@ private slots:
         app.click(app.shown(u"dialogConfirm"_s));
         QTRY_COMPARE(app.cloud.count("DELETE", u"/profiles/profile-1/history/m3"_s), 1);
         QTRY_COMPARE(railCount(app, "historyMoviesRail"), 1);
+    }
+
+    // The phone's app bar carries the account buttons, and they lead where they say;
+    // the desktop's top navigation and the TV tab bar offer them instead.
+    void historyAppBarOffersTheAccountActions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("phone") << QSize(390, 844) << false << true;
+        QTest::newRow("wide") << QSize(1280, 800) << false << false;
+        QTest::newRow("tv") << QSize(1920, 1080) << true << false;
+    }
+
+    void historyAppBarOffersTheAccountActions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, tv);
+        QFETCH(bool, offered);
+        AppWindow app;
+        answerHome(app);
+        QVERIFY(startHome(app, size, u"en"_s, tv));
+        app.router().go(u"/favorites/history"_s);
+        QTRY_COMPARE(railCount(app, "historyContinueRail"), 1);
+        QQuickItem* page = app.shown(u"historyScreen"_s);
+        QVERIFY(page);
+        const auto shownIn = [page](const QString& name) { return shownDescendant(page, name); };
+        QCOMPARE(shownIn(u"historyTitle"_s) != nullptr, !tv);
+        QCOMPARE(shownIn(u"settingsButton"_s) != nullptr, offered);
+        QCOMPARE(shownIn(u"switchProfileButton"_s) != nullptr, offered);
+        if (!offered) {
+            return;
+        }
+
+        app.click(shownIn(u"settingsButton"_s));
+        QTRY_COMPARE(app.location(), u"/settings"_s);
+        app.router().pop();
+        QTRY_COMPARE(app.location(), u"/favorites/history"_s);
+        QTRY_VERIFY(shownIn(u"switchProfileButton"_s));
+        app.click(shownIn(u"switchProfileButton"_s));
+        QTRY_VERIFY(app.shown(u"dialogConfirm"_s));
+        app.click(app.shown(u"dialogConfirm"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), u"/profiles"_s, 10000);
     }
 
     void gallery_data()
