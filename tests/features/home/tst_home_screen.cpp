@@ -207,6 +207,38 @@ private slots:
         QTRY_COMPARE(app.location(), u"/movies/m2"_s);
     }
 
+    // A focused card grows from its top; it stays clear of the next rail's title.
+    void aFocusedCardLeavesTheNextRailsTitleClear_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tv");
+        // Tall enough for every rail to be on screen.
+        QTest::newRow("wide") << QSize(1280, 1600) << false;
+        QTest::newRow("tv") << QSize(1920, 1600) << true;
+    }
+
+    void aFocusedCardLeavesTheNextRailsTitleClear()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, tv);
+        AppWindow app;
+        answerHome(app);
+        QVERIFY(startHome(app, size, u"en"_s, tv));
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = app.shown(u"movieCard_m/1"_s)));
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem* frame = descendantNamed(card, u"focusFrame"_s);
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->scale() > 1.05);
+        QQuickItem* nextTitle = descendantNamed(app.shown(u"seriesRail"_s), u"railTitle"_s);
+        QVERIFY(nextTitle);
+        // The gold frame stands 3 px outside the card.
+        const qreal cardBottom = frame->mapToScene(QPointF(0, frame->height())).y() + 3;
+        QVERIFY2(cardBottom <= nextTitle->mapToScene(QPointF(0, 0)).y(),
+            qPrintable(u"card ends at %1, the title starts at %2"_s.arg(cardBottom)
+                           .arg(nextTitle->mapToScene(QPointF(0, 0)).y())));
+    }
+
     // A catalogue reload run from the playlists page ends on home; the remote's focus
     // must land on a control there.
     void catalogueReloadEndingOnHomeKeepsTheFocus()
