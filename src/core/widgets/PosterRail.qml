@@ -20,11 +20,14 @@ FocusScope {
     readonly property bool tv: TvMode.isTv
     readonly property layoutMetrics metrics: TavrinLayoutMetrics.current
     readonly property real railHeight: PosterCardRules.railHeight(rail.firstItemKind, rail.firstItemWidth, rail.tv)
+    // Room under the cards for a focused card's growth and gold frame, so that it stays
+    // off the next rail's title (the TV's rail height holds it already).
+    readonly property real focusRoom: !rail.tv && PosterCardRules.useFocusChrome(false, rail.Window.width, rail.Window.height) ? Math.ceil(rail.railHeight * 0.06) + 3 : 0
 
     signal seeAll
 
     visible: list.count > 0
-    implicitHeight: list.count > 0 ? header.height + 10 + listBox.height : 0
+    implicitHeight: list.count > 0 ? header.height + 10 + listBox.height + rail.focusRoom : 0
     implicitWidth: parent ? parent.width : 0
 
     RowLayout {

@@ -93,6 +93,23 @@ QQuickItem* descendantNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The shown item of that name under `root` (a control may leave a hidden twin beside it).
+QQuickItem* shownDescendant(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = shownDescendant(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The rows of a workspace section a viewer sees (closed sections show none).
 int shownRows(QQuickItem* item)
 {
@@ -188,6 +205,38 @@ private slots:
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
         app.key(Qt::Key_Return);
         QTRY_COMPARE(app.location(), u"/movies/m2"_s);
+    }
+
+    // A focused card grows from its top; it stays clear of the next rail's title.
+    void aFocusedCardLeavesTheNextRailsTitleClear_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tv");
+        // Tall enough for every rail to be on screen.
+        QTest::newRow("wide") << QSize(1280, 1600) << false;
+        QTest::newRow("tv") << QSize(1920, 1600) << true;
+    }
+
+    void aFocusedCardLeavesTheNextRailsTitleClear()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, tv);
+        AppWindow app;
+        answerHome(app);
+        QVERIFY(startHome(app, size, u"en"_s, tv));
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = app.shown(u"movieCard_m/1"_s)));
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem* frame = descendantNamed(card, u"focusFrame"_s);
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->scale() > 1.05);
+        QQuickItem* nextTitle = descendantNamed(app.shown(u"seriesRail"_s), u"railTitle"_s);
+        QVERIFY(nextTitle);
+        // The gold frame stands 3 px outside the card.
+        const qreal cardBottom = frame->mapToScene(QPointF(0, frame->height())).y() + 3;
+        QVERIFY2(cardBottom <= nextTitle->mapToScene(QPointF(0, 0)).y(),
+            qPrintable(u"card ends at %1, the title starts at %2"_s.arg(cardBottom)
+                           .arg(nextTitle->mapToScene(QPointF(0, 0)).y())));
     }
 
     // A catalogue reload run from the playlists page ends on home; the remote's focus
@@ -320,6 +369,49 @@ private slots:
         app.click(app.shown(u"dialogConfirm"_s));
         QTRY_COMPARE(app.cloud.count("DELETE", u"/profiles/profile-1/history/m3"_s), 1);
         QTRY_COMPARE(railCount(app, "historyMoviesRail"), 1);
+    }
+
+    // The phone's app bar carries the account buttons, and they lead where they say;
+    // the desktop's top navigation and the TV tab bar offer them instead.
+    void historyAppBarOffersTheAccountActions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tv");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("phone") << QSize(390, 844) << false << true;
+        QTest::newRow("wide") << QSize(1280, 800) << false << false;
+        QTest::newRow("tv") << QSize(1920, 1080) << true << false;
+    }
+
+    void historyAppBarOffersTheAccountActions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, tv);
+        QFETCH(bool, offered);
+        AppWindow app;
+        answerHome(app);
+        QVERIFY(startHome(app, size, u"en"_s, tv));
+        app.router().go(u"/favorites/history"_s);
+        QTRY_COMPARE(railCount(app, "historyContinueRail"), 1);
+        QQuickItem* page = app.shown(u"historyScreen"_s);
+        QVERIFY(page);
+        const auto shownIn = [page](const QString& name) { return shownDescendant(page, name); };
+        QCOMPARE(shownIn(u"historyTitle"_s) != nullptr, !tv);
+        QCOMPARE(shownIn(u"settingsButton"_s) != nullptr, offered);
+        QCOMPARE(shownIn(u"switchProfileButton"_s) != nullptr, offered);
+        if (!offered) {
+            return;
+        }
+
+        app.click(shownIn(u"settingsButton"_s));
+        QTRY_COMPARE(app.location(), u"/settings"_s);
+        app.router().pop();
+        QTRY_COMPARE(app.location(), u"/favorites/history"_s);
+        QTRY_VERIFY(shownIn(u"switchProfileButton"_s));
+        app.click(shownIn(u"switchProfileButton"_s));
+        QTRY_VERIFY(app.shown(u"dialogConfirm"_s));
+        app.click(app.shown(u"dialogConfirm"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), u"/profiles"_s, 10000);
     }
 
     void gallery_data()

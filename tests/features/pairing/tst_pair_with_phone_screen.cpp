@@ -163,6 +163,54 @@ private slots:
         QCOMPARE(qr->width(), qr->height());
     }
 
+    // A link opened while the remote is on the TV's tab bar: the approve page's first
+    // control takes the focus as the page is shown (the code field, or the approval of
+    // the linked code), the remote alone approves, and "Go home" ends on a control.
+    void tvApprovePageStartsOnItsFirstControl_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("firstControl");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed code") << "/approve-tv"
+                                    << "approveField"
+                                    << "042917";
+        QTest::newRow("linked code") << "/approve-tv?c=042-917"
+                                     << "approveButton"
+                                     << "";
+    }
+
+    void tvApprovePageStartsOnItsFirstControl()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, firstControl);
+        QFETCH(QString, typed);
+        AppWindow app;
+        app.storeSignedIn(false);
+        app.cloud.on("POST", "/pairing/tv-approve", FakeResponse::json(QJsonObject{{"success", true}}));
+        QVERIFY(app.start(GalleryWindow::sizeOf(GalleryTier::Tv), "en", true));
+        QTRY_COMPARE_WITH_TIMEOUT(app.location(), "/home", 10000);
+        QTRY_VERIFY(app.shown("tvTabBar")->isAncestorOf(app.window()->activeFocusItem()));
+        const auto focusIsOn = [&app](const char* name) {
+            QQuickItem* item = app.shown(name);
+            QQuickItem* focused = app.window()->activeFocusItem();
+            return item && focused && (item == focused || item->isAncestorOf(focused));
+        };
+
+        app.router().push(location);
+        QTRY_COMPARE(app.location(), location);
+        QTRY_VERIFY2(focusIsOn(qPrintable(firstControl)), qPrintable(app.fixture().focusedName()));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+
+        app.type(typed);
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE(app.cloud.count("POST", "/pairing/tv-approve"), 1);
+        QTRY_VERIFY2(focusIsOn("approveGoHome"), qPrintable(app.fixture().focusedName()));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE(app.location(), "/home");
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+    }
+
     void gallery_data()
     {
         QTest::addColumn<QString>("shot");

@@ -65,16 +65,14 @@ RoutePage {
                     title: Messages.tr.text("history")
                 }
 
-                Text {
-                    objectName: "historyTitle"
+                // The phone's app bar with the account buttons; the desktop's large title.
+                CatalogAppBar {
                     x: page.metrics.pagePadding
                     width: parent.width - 2 * page.metrics.pagePadding
-                    horizontalAlignment: Text.AlignLeft
                     visible: !page.tv
-                    text: Messages.tr.text("history")
-                    textFormat: Text.PlainText
-                    color: AppTheme.cream
-                    font: page.wide ? AppTypography.headlineMedium.font : AppTypography.titleLarge.font
+                    title: Messages.tr.text("history")
+                    titleName: "historyTitle"
+                    titleFont: page.wide ? AppTypography.headlineMedium.font : AppTypography.titleLarge.font
                 }
 
                 PageStatusView {

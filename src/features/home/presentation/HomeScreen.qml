@@ -37,12 +37,14 @@ RoutePage {
         if (card)
             card.focusControl.forceActiveFocus();
         else if (page.workspace && workspaceForm.visible && !workspaceForm.activeFocus)
-            workspaceForm.focusFirst();
+            (workspaceForm.item as HomeWorkspace).focusFirst();
     }
 
     Component.onCompleted: {
         if (!PlaylistsCubit.initialised)
             PlaylistsCubit.load(false);
+        if (page.workspace)
+            workspaceForm.make();
     }
 
     HomeScreenController {
@@ -275,14 +277,28 @@ RoutePage {
                     }
                 }
 
-                HomeWorkspace {
+                // Made the first time the viewer asks for the lists, and kept: the browse
+                // form never pays for their rows and their artwork look-ups.
+                Loader {
                     id: workspaceForm
+
+                    function make() {
+                        if (!workspaceForm.item)
+                            workspaceForm.setSource("HomeWorkspace.qml", {
+                                "home": controller
+                            });
+                    }
 
                     x: 16
                     width: parent.width - 32
                     visible: page.loaded && page.workspace
-                    showsShortcuts: !page.wide
-                    home: controller
+                }
+
+                Binding {
+                    target: workspaceForm.item
+                    property: "showsShortcuts"
+                    value: !page.wide
+                    when: workspaceForm.item !== null
                 }
             }
         }
@@ -318,7 +334,11 @@ RoutePage {
     }
 
     onActiveFocusChanged: focusLater.restart()
-    onWorkspaceChanged: focusLater.restart()
+    onWorkspaceChanged: {
+        if (page.workspace)
+            workspaceForm.make();
+        focusLater.restart();
+    }
 
     // After the rails have made their cards.
     Timer {
