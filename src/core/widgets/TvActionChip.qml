@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Tavrin
 
 // The TV action chip. A chip that cannot be used (no action, or loading) is shown at
-// half opacity and leaves the focus order.
-Item {
+// half opacity and leaves the focus order. Focus given to the chip goes to its control.
+FocusScope {
     id: chip
 
     property string label
@@ -34,6 +34,7 @@ Item {
         id: control
 
         objectName: "tvActionChip"
+        focus: true
         autofocus: chip.autofocus && chip.usable
         enabled: chip.usable
         activeFocusOnTab: chip.usable
