@@ -4,7 +4,7 @@ import Tavrin
 
 // The TV action chip. A chip that cannot be used (no action, or loading) is shown at
 // half opacity and leaves the focus order. Focus given to the chip goes to its control.
-FocusScope {
+Item {
     id: chip
 
     property string label
@@ -29,12 +29,15 @@ FocusScope {
     implicitWidth: control.implicitWidth
     implicitHeight: control.implicitHeight
     opacity: chip.usable ? 1 : 0.5
+    onActiveFocusChanged: {
+        if (chip.activeFocus && control.enabled)
+            control.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     TvFocusControl {
         id: control
 
         objectName: "tvActionChip"
-        focus: true
         autofocus: chip.autofocus && chip.usable
         enabled: chip.usable
         activeFocusOnTab: chip.usable
