@@ -81,6 +81,20 @@ Item {
                 return false;
             }
 
+            // The focus rests on the page but on none of its controls: the page took it as
+            // it was shown, before the content that holds its first control arrived.
+            function focusIsOnThePageFrame() {
+                if (region.focusIsNowhere())
+                    return true;
+                for (let item = region.Window.activeFocusItem; item; item = item.parent) {
+                    if (item.activeFocusOnTab && item.visible && item.enabled)
+                        return false;
+                    if (item === pageLoader)
+                        return true;
+                }
+                return false;
+            }
+
             function focusFirstControl() {
                 const page = pageLoader.item as RoutePage;
                 const control = page ? page.firstControl : null;
@@ -111,6 +125,18 @@ Item {
                         return;
                     if (region.focusIsNowhere())
                         pageLoader.forceActiveFocus();
+                }
+            }
+
+            // A first control that comes with content read after the page was shown (a list
+            // from the cloud, stored preferences) takes the focus as it comes, unless the
+            // viewer already moved it somewhere.
+            Connections {
+                target: pageLoader.item as RoutePage
+
+                function onFirstControlChanged() {
+                    if (region.isTop && TvMode.isTv && region.focusIsOnThePageFrame())
+                        refocus.restart();
                 }
             }
 

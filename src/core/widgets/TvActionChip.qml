@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavrin
 
 // The TV action chip. A chip that cannot be used (no action, or loading) is shown at
-// half opacity and leaves the focus order.
+// half opacity and leaves the focus order. Focus given to the chip goes to its control.
 Item {
     id: chip
 
@@ -29,6 +29,10 @@ Item {
     implicitWidth: control.implicitWidth
     implicitHeight: control.implicitHeight
     opacity: chip.usable ? 1 : 0.5
+    onActiveFocusChanged: {
+        if (chip.activeFocus && control.enabled)
+            control.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     TvFocusControl {
         id: control

@@ -27,6 +27,13 @@ bool inside(QQuickItem* item, QQuickItem* scope)
     return false;
 }
 
+// The named item is the focused control or holds it.
+bool holdsFocus(const DevicesApp& app, const char* name)
+{
+    QQuickItem* focused = app.window()->activeFocusItem();
+    return focused && inside(focused, app.shown(QString::fromLatin1(name)));
+}
+
 } // namespace
 
 class DeviceScreenTest : public QObject {
@@ -147,27 +154,24 @@ private slots:
     {
         DevicesApp app;
         QVERIFY(app.open({1920, 1080}, QStringLiteral("en"), true));
-        // The chip's own control should hold the focus; the list arrives after the page is
-        // shown, when the page's first control is not there yet to take it.
-        QEXPECT_FAIL("", "the TV refresh chip made with a late list does not take the focus yet", Abort);
-        QTRY_VERIFY2(app.shown("refreshChip") && app.shown("refreshChip")->isAncestorOf(app.fixture().focusedItem()),
-            qPrintable(app.fixture().focusedName()));
+        // The list arrives after the page is shown: its refresh chip takes the focus then.
+        QTRY_VERIFY2(holdsFocus(app, "refreshChip"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Down);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceCard_tv/1"));
+        QTRY_VERIFY2(holdsFocus(app, "deviceCard_tv/1"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Return);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("renameOption"));
+        QTRY_VERIFY2(holdsFocus(app, "renameOption"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Escape);
         QTRY_VERIFY(!app.shown("renameOption"));
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceCard_tv/1"));
+        QTRY_VERIFY2(holdsFocus(app, "deviceCard_tv/1"), qPrintable(app.fixture().focusedName()));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
         app.key(Qt::Key_Down);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceCard_phone"));
+        QTRY_VERIFY2(holdsFocus(app, "deviceCard_phone"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Return);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("renameOption"));
+        QTRY_VERIFY2(holdsFocus(app, "renameOption"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Down);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("removeOption"));
+        QTRY_VERIFY2(holdsFocus(app, "removeOption"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Return);
-        QTRY_COMPARE(app.fixture().focusedName(), QStringLiteral("deviceMessageOk"));
+        QTRY_VERIFY2(holdsFocus(app, "deviceMessageOk"), qPrintable(app.fixture().focusedName()));
         app.key(Qt::Key_Return);
         QTRY_VERIFY(!app.shown("deviceMessageOk"));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());

@@ -4,17 +4,55 @@
 #include "../playlists/playlists_cloud.h"
 #include "app/app_shell_metrics.h"
 #include "core/l10n/app_localizations.h"
+#include "core/tv/tv_focus_keeper.h"
 #include "settings_app.h"
 
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace tavrin::test;
+
+namespace {
+
+bool inside(const QQuickItem* item, const QQuickItem* scope)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up == scope) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first control inside `item` (or `item` itself), in tree order.
+QQuickItem* controlIn(QQuickItem* item)
+{
+    if (!item || TvFocusKeeper::controlOf(item) == item) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* control = child->isVisible() ? controlIn(child) : nullptr) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+// The control that holds the window's focus.
+QQuickItem* focusedControl(AppWindow& app)
+{
+    return TvFocusKeeper::controlOf(app.fixture().focusedItem());
+}
+
+} // namespace
 
 class SettingsPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+
     void aNotificationSwitchIsStoredAndSurvivesARestart()
     {
         std::optional<QString> stored;
@@ -145,6 +183,134 @@ private slots:
             app.shown("aboutRow")->property("subtitle").toString());
         app.click(app.shown("aboutOk"));
         QTRY_VERIFY(!app.shown("aboutVersion"));
+    }
+
+    // From the tab bar the remote's arrows reach every control of the sources section,
+    // and from the section the controls above and below it: each step is a real key
+    // press from a control reached before.
+    void theRemoteReachesEveryControlOfTheSourcesSectionAndLeavesIt()
+    {
+        SettingsApp app;
+        PlaylistsCloud playlists(app.cloud);
+        playlists.playlists = QJsonArray{
+            PlaylistsCloud::record("p1", "m3u", true, "Home"), PlaylistsCloud::record("p2", "xtream", false, "Travel")};
+        QVERIFY(app.open("/settings", "settingsPlaylistRow", {1920, 1080}, QStringLiteral("en"), true));
+        QTRY_COMPARE(itemsNamed(app.window(), "settingsPlaylistRow").size(), 2);
+        QTRY_COMPARE(itemsNamed(app.window(), "switchToRowChip").size(), 1);
+        QQuickItem* page = app.shown("settingsScreen");
+        QQuickItem* section = app.shown("settingsPlaylistsSection");
+        QQuickItem* tab = focusedControl(app);
+        QVERIFY(tab && inside(tab, app.shown("tvTabBar")));
+
+        QSet<QQuickItem*> reached{tab};
+        QSet<QQuickItem*> leftTo;
+        QList<QQuickItem*> next{tab};
+        while (!next.isEmpty()) {
+            QQuickItem* from = next.takeFirst();
+            for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+                from->forceActiveFocus(Qt::TabFocusReason);
+                app.key(arrow);
+                QQuickItem* to = focusedControl(app);
+                if (!to) {
+                    continue;
+                }
+                if (inside(from, section) && !inside(to, section)) {
+                    leftTo.insert(to);
+                }
+                if (!reached.contains(to)) {
+                    reached.insert(to);
+                    // The walk stays on this page; the tab bar's other tabs lead elsewhere.
+                    if (inside(to, page)) {
+                        next.append(to);
+                    }
+                }
+            }
+        }
+
+        const QStringList controls{"settingsRefreshListChip", "settingsAddPlaylistChip", "settingsAutoRefreshChip",
+            "switchToRowChip", "testRowChip", "reloadCatalogRowChip", "settingsPlaylistEditChip"};
+        int sectionControls = 0;
+        for (const QString& name : controls) {
+            const QList<QQuickItem*> named = itemsNamed(app.window(), name);
+            QVERIFY2(!named.isEmpty(), qPrintable(name));
+            for (QQuickItem* item : named) {
+                QQuickItem* control = nullptr;
+                for (QQuickItem* candidate : std::as_const(reached)) {
+                    if (inside(candidate, item)) {
+                        control = candidate;
+                    }
+                }
+                QVERIFY2(control, qPrintable(name + QStringLiteral(" is out of the remote's reach")));
+                ++sectionControls;
+            }
+        }
+        // Two sources: the header's three chips, two edit chips, one switch, two tests, two reloads.
+        QCOMPARE(sectionControls, 10);
+        const auto leavesTo = [&](const QString& name) {
+            return std::any_of(
+                leftTo.cbegin(), leftTo.cend(), [&](QQuickItem* item) { return inside(item, app.shown(name)); });
+        };
+        QVERIFY(leavesTo("switchProfileRow"));
+        QVERIFY(leavesTo("tvDevicesRow"));
+    }
+
+    // What the settings page opens on TV, pages and dialogs alike: opened by the remote
+    // from its row, its first control takes the focus once its content is there, and
+    // Back (or the dialog's own closing control) hands the focus to the row again.
+    void tvRowsHandTheFocusOnAndGetItBack_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("firstControl");
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("devices") << "tvDevicesRow"
+                                 << "refreshChip" << QString();
+        QTest::newRow("notifications") << "notificationsRow"
+                                       << "notifPlaybackAlerts" << QString();
+        QTest::newRow("playback") << "playbackRow"
+                                  << "quality_auto" << QString();
+        QTest::newRow("about") << "aboutRow"
+                               << "aboutOk"
+                               << "aboutOk";
+        QTest::newRow("parental lock") << "parentalLockRow"
+                                       << "newParentalPin"
+                                       << "pinDialogCancel";
+    }
+
+    void tvRowsHandTheFocusOnAndGetItBack()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, firstControl);
+        QFETCH(QString, closer);
+        SettingsApp app;
+        app.cloud.on("GET", "/devices",
+            FakeResponse::json(QJsonArray{
+                QJsonObject{{"id", "tv"}, {"installationId", "other"}, {"name", "Den"}, {"platform", "firetv"},
+                    {"createdAt", "2020-01-01T00:00:00.000Z"}, {"lastActiveAt", "2020-01-02T00:00:00.000Z"}}}));
+        QVERIFY(app.open("/settings", row, {1920, 1080}, QStringLiteral("en"), true));
+        QQuickItem* opener = app.revealed(app.shown(row));
+        QVERIFY(opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem* openerControl = focusedControl(app);
+        QVERIFY(openerControl && inside(openerControl, opener));
+
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(app.shown(firstControl), 10000);
+        QTRY_VERIFY2(inside(app.fixture().focusedItem(), app.shown(firstControl)),
+            qPrintable(app.fixture().focusedItem() ? app.fixture().focusedItem()->objectName() : QString()));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+
+        if (closer.isEmpty()) {
+            app.key(Qt::Key_Escape);
+        } else {
+            if (!inside(app.fixture().focusedItem(), app.shown(closer))) {
+                controlIn(app.shown(closer))->forceActiveFocus(Qt::TabFocusReason);
+            }
+            app.key(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!app.shown(firstControl));
+        QCOMPARE(app.location(), QStringLiteral("/settings"));
+        QTRY_COMPARE(focusedControl(app), openerControl);
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
     }
 
     void settingsRowsOpenTheirPages_data()

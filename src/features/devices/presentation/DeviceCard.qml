@@ -82,8 +82,11 @@ TvFocusControl {
                     TavrinText {
                         objectName: "deviceName"
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        // Whole pixels: the layout rounds a width down, and a name a fraction
+                        // of a pixel too wide for its width is cut short.
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                         text: card.displayName
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: card.accent
@@ -114,6 +117,7 @@ TvFocusControl {
                     objectName: "deviceDetails"
                     Layout.fillWidth: true
                     text: card.platformLabel + " • " + card.lastActive
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: AppTheme.mutedGold
                     font: AppTypography.bodySmall.font

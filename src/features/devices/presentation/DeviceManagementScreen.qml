@@ -16,7 +16,8 @@ RoutePage {
     readonly property bool hasContent: controller.view === ViewCase.Content
 
     objectName: "deviceManagementScreen"
-    firstControl: (tvActions.item as AdaptiveActions)?.firstChip ?? null
+    // Named once the list is there, so the refresh chip takes the focus as each list comes.
+    firstControl: page.hasContent ? tvActions.firstChip : null
 
     DeviceManagementController {
         id: controller
@@ -76,6 +77,7 @@ RoutePage {
                         Layout.fillWidth: true
                         text: Messages.tr.text("deviceManagement")
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         color: AppTheme.cream
                         font: AppTypography.titleLarge.font
@@ -107,18 +109,13 @@ RoutePage {
                     onRetry: controller.refresh()
                 }
 
-                // TV: the list's first control, made afresh with each list so it takes the focus.
-                Loader {
+                // TV: the list's first control.
+                AdaptiveActions {
                     id: tvActions
 
                     width: parent.width
-                    active: page.tv && page.hasContent
-                    visible: active
-
-                    sourceComponent: AdaptiveActions {
-                        model: controller.actions
-                        autofocusFirst: true
-                    }
+                    visible: page.tv && page.hasContent
+                    model: controller.actions
                 }
 
                 DeviceSection {

@@ -36,6 +36,7 @@ TavrinDialogFrame {
                 objectName: "deviceOptionsTitle"
                 Layout.fillWidth: true
                 text: dialog.controller.promptTitle
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: AppTheme.cream
                 font: AppTypography.titleLarge.font

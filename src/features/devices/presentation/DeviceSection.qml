@@ -17,8 +17,10 @@ Column {
     bottomPadding: 12
 
     Text {
+        width: section.width
         text: section.title
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: AppTheme.mutedGold
         font: AppTypography.titleSmall.withWeight(700).font
     }

@@ -10,10 +10,11 @@ DeviceCardsModel::DeviceCardsModel(QObject* parent)
 
 QVariant DeviceCardsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    const DeviceCard* row = rowAt(index);
+    if (!row) {
         return {};
     }
-    const DeviceCard& card = rows().at(index.row());
+    const DeviceCard& card = *row;
     switch (role) {
     case DeviceIdRole:
         return card.id;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Tavrin
 
 // The language row: its title and subtitle over one button per language, the one shown
@@ -17,15 +16,19 @@ Column {
     padding: AppTheme.listTilePaddingV
 
     Text {
+        width: row.width - 2 * row.padding
         text: Messages.tr.text("language")
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: AppTheme.cream
         font: AppTypography.titleSmall.font
     }
 
     Text {
+        width: row.width - 2 * row.padding
         text: Messages.tr.text("languageSubtitle")
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: AppTheme.mutedGold
         font: AppTypography.bodySmall.font
     }

@@ -6,6 +6,8 @@ RoutePage {
     id: page
 
     objectName: "notificationsSettingsScreen"
+    // Named once the stored switches are read and shown.
+    firstControl: controller.loaded ? playbackAlerts : null
 
     NotificationsSettingsController {
         id: controller
@@ -33,6 +35,8 @@ RoutePage {
             title: Messages.tr.text("notifInAppAlerts")
 
             AdaptiveSettingsSwitchRow {
+                id: playbackAlerts
+
                 objectName: "notifPlaybackAlerts"
 
                 width: parent ? parent.width : 0

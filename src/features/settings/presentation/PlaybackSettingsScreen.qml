@@ -9,6 +9,8 @@ RoutePage {
     id: page
 
     objectName: "playbackSettingsScreen"
+    // Named once the stored preferences are read and shown.
+    firstControl: controller.loaded ? qualityRows.itemAt(0) : null
 
     PlaybackSettingsController {
         id: controller
@@ -42,6 +44,8 @@ RoutePage {
             title: Messages.tr.text("playbackVideoQualitySection")
 
             Repeater {
+                id: qualityRows
+
                 model: [
                     {
                         "value": "auto",

@@ -17,8 +17,10 @@ Column {
     padding: AppTheme.listTilePaddingV
 
     Text {
+        width: choice.width - 2 * choice.padding
         text: Messages.tr.text("seekIntervalTitle")
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: AppTheme.cream
         font: AppTypography.titleSmall.font
     }
@@ -27,6 +29,7 @@ Column {
         width: choice.width - 2 * choice.padding
         text: Messages.tr.text("seekIntervalHint")
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         color: AppTheme.mutedGold
         font: AppTypography.bodySmall.font

@@ -54,8 +54,10 @@ FocusScope {
                 spacing: 2
 
                 Text {
+                    Layout.fillWidth: true
                     text: Messages.tr.text("homeWatchingAs")
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     color: AppTheme.mutedGold
                     font: AppTypography.bodySmall.font
                 }
@@ -66,6 +68,7 @@ FocusScope {
                     TavrinText {
                         objectName: "profileName"
                         text: card.name
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.cream
                         font: AppTypography.titleMedium.font
                     }

@@ -44,6 +44,7 @@ FocusScope {
             leftPadding: 8
             width: parent.width
             text: Messages.tr.text("myPlaylists")
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             color: AppTheme.gold
             font: AppTypography.titleMedium.withWeight(600).withSize(section.titleSize).font
@@ -74,6 +75,7 @@ FocusScope {
                     TavrinText {
                         width: parent.width
                         text: Messages.tr.text("playlistYourSources")
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.cream
                         font: AppTypography.titleSmall.font
                     }
@@ -81,6 +83,7 @@ FocusScope {
                     TavrinText {
                         width: parent.width
                         text: Messages.tr.text("playlistYourSourcesHint")
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: AppTheme.mutedGold
                         font: AppTypography.bodySmall.font
@@ -115,6 +118,7 @@ FocusScope {
                     TavrinText {
                         width: parent.width
                         text: Messages.tr.text("playlistAutoReload")
+                        horizontalAlignment: Text.AlignLeft
                         color: AppTheme.cream
                         font: AppTypography.titleSmall.font
                     }
@@ -122,6 +126,7 @@ FocusScope {
                     TavrinText {
                         width: parent.width
                         text: Messages.tr.text("autoReloadHint")
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: AppTheme.mutedGold
                         font: AppTypography.bodySmall.font
@@ -166,6 +171,7 @@ FocusScope {
                     TavrinText {
                         Layout.fillWidth: true
                         text: Messages.tr.text("playlistAddHint")
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: AppTheme.mutedGold
                         font: AppTypography.bodyMedium.font
@@ -190,6 +196,7 @@ FocusScope {
                 TavrinText {
                     width: parent.width
                     text: Messages.tr.text("playlistEditHint")
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     color: AppTheme.dim
                     font: AppTypography.bodySmall.font

@@ -61,6 +61,7 @@ FocusScope {
                     objectName: "settingsPlaylistName"
                     Layout.fillWidth: true
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     color: row.isActive ? AppTheme.gold : AppTheme.cream
                     font: AppTypography.titleSmall.withWeight(600).font
@@ -69,6 +70,7 @@ FocusScope {
                 TavrinText {
                     Layout.fillWidth: true
                     text: row.kindAndAddress
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 2
                     wrapMode: Text.WrapAnywhere
                     elide: Text.ElideRight
@@ -129,6 +131,7 @@ FocusScope {
             objectName: "settingsPlaylistActiveLabel"
             visible: row.isActive
             text: Messages.tr.text("active")
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.gold
             font: AppTypography.labelMedium.withWeight(700).font
         }
