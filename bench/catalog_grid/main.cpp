@@ -77,8 +77,9 @@ struct ScrollFigures {
     double rssAfter = 0;
 };
 
-// Scrolls `view` (a GridView) by `step` pixels a frame until it can go no further.
-ScrollFigures scrollThrough(QQuickWindow& window, QQuickItem* view, double step)
+// Scrolls `view` (a GridView) by `step` pixels a frame until it shows the last of its
+// `total` rows, or until it has stood at its end for a long while (a page that never came).
+ScrollFigures scrollThrough(QQuickWindow& window, QQuickItem* view, double step, int total)
 {
     ScrollFigures figures;
     figures.rssBefore = residentMb();
@@ -94,10 +95,11 @@ ScrollFigures scrollThrough(QQuickWindow& window, QQuickItem* view, double step)
         const double top = view->property("originY").toDouble();
         const double end = top + view->property("contentHeight").toDouble() - view->height();
         const double next = std::min(end, view->property("contentY").toDouble() + step);
-        // The end is reached when the grid stopped growing for a while.
+        // On a loaded machine the next page may take many frames to come: the end is
+        // the last row, not a grid that stopped growing for a moment.
         still = next >= end ? still + 1 : 0;
         view->setProperty("contentY", next);
-        if (still > 120) {
+        if ((still > 120 && view->property("count").toInt() >= total) || still > 3000) {
             loop.quit();
         }
         window.update();
@@ -156,7 +158,7 @@ int main(int argc, char** argv)
             || view->property("count").toInt() == 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        const ScrollFigures ours = scrollThrough(*window, view, step);
+        const ScrollFigures ours = scrollThrough(*window, view, step, kTotal);
         printScroll("catalogue grid (ours)", ours, view->property("count").toInt());
         const double cellWidth = view->property("cellWidth").toDouble();
         const double cellHeight = view->property("cellHeight").toDouble();
@@ -175,7 +177,7 @@ int main(int argc, char** argv)
             return 1;
         }
         QQuickItem* plainView = findNamed(plain.fixture().window()->contentItem(), QStringLiteral("plainGrid"));
-        const ScrollFigures theirs = scrollThrough(*plain.fixture().window(), plainView, step);
+        const ScrollFigures theirs = scrollThrough(*plain.fixture().window(), plainView, step, kTotal);
         printScroll("plain GridView of rectangles", theirs, kTotal);
         std::printf("  scroll p99 ours/plain %.2f (goal at most 1.5), frames over 33 ms: %lld\n",
             percentile(ours.frames, 0.99) / std::max(0.01, percentile(theirs.frames, 0.99)),

@@ -26,6 +26,9 @@ PosterGrid {
     }
 
     objectName: "catalogGrid"
+    // A card that scrolls out is handed the next row that scrolls in: making a card
+    // afresh costs many times what filling one in does.
+    view.reuseItems: true
     model: grid.controller.items
     channelGrid: grid.live
     cardWidth: grid.live ? grid.metrics.channelTileMinWidth : (grid.tv ? grid.metrics.catalogCardMinWidth : grid.metrics.catalogGridCardWidthForPanel(grid.metrics.catalogPosterColumnCount(grid.width), grid.width))
