@@ -385,7 +385,9 @@ void AppWalk::type(const QString& text)
 void AppWalk::shot(const QString& step)
 {
     const QString name = u"%1-%2"_s.arg(++m_step, 2, 10, QChar(u'0')).arg(step);
-    ask(QJsonObject{{u"op"_s, u"shot"_s}, {u"name"_s, name}});
+    if (!ask(QJsonObject{{u"op"_s, u"shot"_s}, {u"name"_s, name}}).value(u"saved"_s).toBool()) {
+        qWarning("e2e: no screenshot of step %s", qPrintable(name));
+    }
 }
 
 void AppWalk::xdotool(const QStringList& arguments)

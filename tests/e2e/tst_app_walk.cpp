@@ -4,7 +4,11 @@
 
 #include "app_walk.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -21,6 +25,24 @@ constexpr int pageWait = 30000;
 QString pathOf(const QString& line)
 {
     return line.section(u' ', 1, 1).section(u'?', 0, 0);
+}
+
+// The app's own English texts that read otherwise in Arabic, from its message table.
+QSet<QString> englishOnlyMessages()
+{
+    QFile file(qEnvironmentVariable("TAVRIN_SOURCE_DIR") + u"/src/core/l10n/messages.json"_s);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QSet<QString> english;
+    const QJsonObject messages = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto message = messages.begin(); message != messages.end(); ++message) {
+        const QString en = message.value().toObject().value(u"en"_s).toString();
+        if (!en.isEmpty() && en != message.value().toObject().value(u"ar"_s).toString()) {
+            english.insert(en);
+        }
+    }
+    return english;
 }
 
 // "1:05" → 65, "1:02:03" → 3723.
@@ -98,7 +120,7 @@ private:
     static std::optional<ShownItem> inView(
         AppWalk& walk, const QString& page, const std::function<std::optional<ShownItem>(const ShownItem&)>& find)
     {
-        for (int turn = 0; turn < 12; ++turn) {
+        for (int turn = 0; turn < 20; ++turn) {
             const std::optional<ShownItem> area = walk.item(page);
             if (!area) {
                 return std::nullopt;
@@ -106,7 +128,7 @@ private:
             if (const std::optional<ShownItem> found = find(*area)) {
                 return found;
             }
-            walk.wheelDown(*area);
+            walk.wheelDown(*area, 2);
             QTest::qWait(300);
         }
         return std::nullopt;
@@ -523,6 +545,55 @@ private:
         switchTo(u"Local Xtream"_s);
     }
 
+    // The settings' language toggle turns the whole app to Arabic at once: no English text
+    // of the app's own is left on screen, and the layout reads from the right.
+    static void switchToArabic(AppWalk& walk)
+    {
+        QVERIFY(!walk.rightToLeft());
+        QVERIFY(walk.clickUntil(u"topNavLink4"_s, [&] { return walk.item(u"settingsScreen"_s).has_value(); }));
+        const std::optional<ShownItem> toggle = inView(walk, u"settingsScreen"_s, u"language_ar"_s);
+        QVERIFY(toggle);
+        walk.shot(u"settings-english"_s);
+        walk.click(*toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.rightToLeft(), pageWait);
+        QCOMPARE(walk.location(), u"/settings"_s);
+
+        QSet<QString> english = englishOnlyMessages();
+        // The title pages' favorite button keeps its two English labels in every language.
+        english.remove(u"Favorited"_s);
+        english.remove(u"Add to favorites"_s);
+        QVERIFY(english.size() > 100);
+        const auto englishShown = [&] {
+            QStringList shown;
+            for (const QString& text : walk.texts()) {
+                if (english.contains(text)) {
+                    shown.append(text);
+                }
+            }
+            return shown;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
+        // The brand moved to the right end of the bar.
+        const std::optional<ShownItem> bar = walk.item(u"webTopNavBar"_s);
+        const std::optional<ShownItem> brand = walk.item(u"topNavBrand"_s);
+        QVERIFY(bar && brand);
+        QVERIFY2(brand->x > bar->x, qPrintable(u"brand at %1, bar centre at %2"_s.arg(brand->x).arg(bar->x)));
+        walk.shot(u"settings-arabic"_s);
+
+        // Home and a title's page in Arabic.
+        QVERIFY(walk.clickUntil(u"topNavLink0"_s, [&] { return walk.location() == u"/home"_s; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.itemsStartingWith(u"movieCard_"_s).isEmpty(), pageWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
+        walk.shot(u"home-arabic"_s);
+        const std::optional<ShownItem> card = cardInView(walk, u"homeScreen"_s, u"movieCard_"_s);
+        QVERIFY(card);
+        walk.click(*card);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"playButton"_s), pageWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
+        walk.shot(u"movie-arabic"_s);
+    }
+
     // What reached the cloud: the bearer token only to the API, the chosen profile on every
     // API call made for it.
     static void verifyRequestLog(AppWalk& walk)
@@ -556,6 +627,20 @@ private slots:
         // Each step starts where the one before left the app; the walk stops at the first failure.
         for (const auto step : {&signInAndPickThePinProfile, &watchAMovie, &watchAnEpisode, &searchATitle,
                  &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
+            step(walk);
+            if (QTest::currentTestFailed()) {
+                walk.shot(u"failed"_s);
+                return;
+            }
+        }
+        verifyRequestLog(walk);
+    }
+
+    void arabicWalkFromTheLanguageToggle()
+    {
+        AppWalk walk(u"arabic"_s);
+        QVERIFY2(walk.start(AppWalk::Layout::Desktop), qPrintable(walk.failure()));
+        for (const auto step : {&signInAndPickThePinProfile, &switchToArabic}) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);
