@@ -21,6 +21,9 @@ namespace {
 
 constexpr int pageWait = 30000;
 
+// The title the TV walk marked as a favorite, looked for again under favorites.
+QString tvFavoriteTitle;
+
 // The request line's path, e.g. "/api/v1/profiles" of "GET /api/v1/profiles 200 [bearer]".
 QString pathOf(const QString& line)
 {
@@ -428,6 +431,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
         // The page's first action takes the focus.
         QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"playTvButton"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.item(u"heroTitle"_s).value_or(ShownItem{}).text.isEmpty(), pageWait);
+        tvFavoriteTitle = walk.item(u"heroTitle"_s)->text;
         walk.shot(u"tv-movie-details"_s);
         QVERIFY(walk.arrowTo(u"favoriteTvButton"_s));
         walk.key(u"Return"_s);
@@ -526,6 +531,57 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!walk.hasFocusIn(u"tvTabBar"_s) && walk.focusedItem(), pageWait);
         walk.shot(u"tv-movies"_s);
         QVERIFY(walk.pressUntilFocused(u"Up"_s, u"tvTabBar"_s));
+    }
+
+    // Opens the TV tab `tab` from wherever the focus is, going up to the tab bar first.
+    static void openTvTab(AppWalk& walk, int tab, const QString& location)
+    {
+        QVERIFY(walk.pressUntilFocused(u"Up"_s, u"tvTabBar"_s, 40));
+        QVERIFY(walk.arrowTo(u"tvTab"_s + QString::number(tab)));
+        walk.key(u"Return"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), location, pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+    }
+
+    static void findTheFavoriteByRemote(AppWalk& walk)
+    {
+        QVERIFY(!tvFavoriteTitle.isEmpty());
+        openTvTab(walk, 5, u"/favorites"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.texts().contains(tvFavoriteTitle), pageWait);
+        walk.shot(u"tv-favorites"_s);
+    }
+
+    // Settings by remote: switch to the kids profile (no adult categories), then sign out.
+    static void switchToKidsAndSignOutByRemote(AppWalk& walk)
+    {
+        openTvTab(walk, 7, u"/settings"_s);
+        QVERIFY(walk.arrowTo(u"switchProfileRow"_s, 40));
+        walk.key(u"Return"_s);
+        if (QTest::qWaitFor([&] { return walk.item(u"dialogConfirm"_s).has_value(); }, 3000)) {
+            QVERIFY(walk.arrowTo(u"dialogConfirm"_s));
+            walk.key(u"Return"_s);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(tvProfileCard(walk, u"Kids"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+        QVERIFY(walk.arrowTo([&] { return tvProfileCard(walk, u"Kids"_s); }));
+        walk.key(u"Return"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(walk.location(), u"/home"_s, pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.focusedItem(), pageWait);
+
+        openTvTab(walk, 2, u"/movies"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.items(u"categoryLabel"_s).size() > 1, pageWait);
+        QVERIFY(!walk.itemWithText(u"categoryLabel"_s, u"Adult Movies"_s));
+        walk.shot(u"tv-movies-kids"_s);
+
+        openTvTab(walk, 7, u"/settings"_s);
+        QVERIFY(walk.arrowTo(u"signOutRow"_s, 60));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"dialogConfirm"_s), pageWait);
+        QVERIFY(walk.arrowTo(u"dialogConfirm"_s));
+        walk.shot(u"tv-sign-out"_s);
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"pairCode"_s) || walk.item(u"loginPairDevice"_s), pageWait);
+        QTRY_COMPARE_WITH_TIMEOUT(walk.cloud().requests().filter(u"POST /api/v1/auth/logout"_s).size(), 1, pageWait);
     }
 
     static void switchThePlaylistByRemote(AppWalk& walk)
@@ -655,7 +711,8 @@ private slots:
         AppWalk walk(u"tv"_s);
         QVERIFY2(walk.start(AppWalk::Layout::Tv), qPrintable(walk.failure()));
         for (const auto step : {&signInByPairing, &pickThePinProfileByRemote, &watchAMovieByRemote,
-                 &watchAnEpisodeByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote}) {
+                 &watchAnEpisodeByRemote, &findTheFavoriteByRemote, &browseTheMoviesTabByRemote,
+                 &switchThePlaylistByRemote, &switchToKidsAndSignOutByRemote}) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);
