@@ -128,8 +128,24 @@ private:
             if (!area) {
                 return std::nullopt;
             }
-            if (const std::optional<ShownItem> found = find(*area)) {
-                return found;
+            if (std::optional<ShownItem> found = find(*area)) {
+                // A press on a page still gliding from the wheel only stops it: wait
+                // until what was found holds still.
+                for (int poll = 0; poll < 20; ++poll) {
+                    QTest::qWait(150);
+                    const std::optional<ShownItem> again = find(*area);
+                    if (again && again->x == found->x && again->y == found->y) {
+                        return again;
+                    }
+                    found = again;
+                    if (!found) {
+                        break;
+                    }
+                }
+                if (found) {
+                    return found;
+                }
+                continue;
             }
             walk.wheelDown(*area, 2);
             QTest::qWait(300);
@@ -610,8 +626,7 @@ private:
         const std::optional<ShownItem> toggle = inView(walk, u"settingsScreen"_s, u"language_ar"_s);
         QVERIFY(toggle);
         walk.shot(u"settings-english"_s);
-        walk.click(*toggle);
-        QTRY_VERIFY_WITH_TIMEOUT(walk.rightToLeft(), pageWait);
+        QVERIFY(walk.clickUntil(u"language_ar"_s, [&] { return walk.rightToLeft(); }));
         QCOMPARE(walk.location(), u"/settings"_s);
 
         QSet<QString> english = englishOnlyMessages();
