@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Tavrin
@@ -11,7 +13,7 @@ TavrinDialogFrame {
     signal chosen(int seasonNumber)
 
     // The focus opens on the season shown, the row marked "Active". The rows come after the
-    // picker is made, so each one offers itself as it is added or becomes the shown season.
+    // picker is made, so each one offers itself as it is made or becomes the shown season.
     function offerAsDefault(choice: Item, selected: bool) {
         if (selected || !picker.defaultControl)
             picker.defaultControl = choice;
@@ -34,14 +36,7 @@ TavrinDialogFrame {
         }
 
         Repeater {
-            id: seasons
-
             model: picker.body.seasonChoices
-            onItemAdded: (index, item) => {
-                item.picked.connect(picker.chosen);
-                item.selectedChanged.connect(() => picker.offerAsDefault(item, item.selected));
-                picker.offerAsDefault(item, item.selected);
-            }
 
             delegate: AdaptiveSettingsRadioRow {
                 id: choice
@@ -51,12 +46,12 @@ TavrinDialogFrame {
                 required subtitle
                 required selected
 
-                signal picked(int seasonNumber)
-
                 objectName: "seasonChoice_" + seasonNumber
                 Layout.fillWidth: true
                 icon: "folder"
-                onChosen: choice.picked(choice.seasonNumber)
+                onChosen: picker.chosen(choice.seasonNumber)
+                onSelectedChanged: picker.offerAsDefault(choice, choice.selected)
+                Component.onCompleted: picker.offerAsDefault(choice, choice.selected)
             }
         }
     }
