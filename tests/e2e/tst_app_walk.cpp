@@ -95,14 +95,30 @@ private:
     }
 
     // Seconds played as the player's clock shows them ("0:07 / 0:40" → 7); -1 while the
-    // clock is not shown. The pointer wakes the controls, which hide while playing.
+    // clock is not shown.
+    static int shownSecondsPlayed(AppWalk& walk)
+    {
+        const std::optional<ShownItem> clock = walk.item(u"playbackTimeIndicator"_s);
+        return clock && clock->text.contains(u'/') ? clockSeconds(clock->text.section(u'/', 0, 0)) : -1;
+    }
+
+    // The same by pointer, which wakes the controls (they hide while playing).
     static int playedSeconds(AppWalk& walk)
     {
         if (const std::optional<ShownItem> screen = walk.item(u"playbackScreen"_s)) {
             walk.hover(*screen);
         }
-        const std::optional<ShownItem> clock = walk.item(u"playbackTimeIndicator"_s);
-        return clock && clock->text.contains(u'/') ? clockSeconds(clock->text.section(u'/', 0, 0)) : -1;
+        return shownSecondsPlayed(walk);
+    }
+
+    // The ids of the titles home shows under "continue watching".
+    static QStringList continuingIds(AppWalk& walk)
+    {
+        QStringList ids;
+        for (const ShownItem& card : walk.itemsStartingWith(u"continueCard_"_s)) {
+            ids.append(card.name.mid(13));
+        }
+        return ids;
     }
 
     // A stored position asks whether to resume; the walk starts over.
@@ -123,7 +139,8 @@ private:
     static std::optional<ShownItem> inView(
         AppWalk& walk, const QString& page, const std::function<std::optional<ShownItem>(const ShownItem&)>& find)
     {
-        for (int turn = 0; turn < 20; ++turn) {
+        // One notch a turn: a card's height in view is never stepped over.
+        for (int turn = 0; turn < 40; ++turn) {
             const std::optional<ShownItem> area = walk.item(page);
             if (!area) {
                 return std::nullopt;
@@ -147,7 +164,7 @@ private:
                 }
                 continue;
             }
-            walk.wheelDown(*area, 2);
+            walk.wheelDown(*area);
             QTest::qWait(300);
         }
         return std::nullopt;
@@ -179,11 +196,7 @@ private:
     // playing to the first frame, a seek, and back home where it now continues.
     static void watchAMovie(AppWalk& walk)
     {
-        QStringList watching;
-        for (const ShownItem& card : walk.itemsStartingWith(u"continueCard_"_s)) {
-            watching.append(card.name.mid(13));
-        }
-        const std::optional<ShownItem> card = cardInView(walk, u"homeScreen"_s, u"movieCard_"_s, watching);
+        const std::optional<ShownItem> card = cardInView(walk, u"homeScreen"_s, u"movieCard_"_s, continuingIds(walk));
         QVERIFY(card);
         const QString movieId = card->name.mid(10);
         walk.click(*card);
@@ -408,8 +421,7 @@ private:
         int seconds = -1;
         [[maybe_unused]] const bool shown = QTest::qWaitFor(
             [&] {
-                const std::optional<ShownItem> clock = walk.item(u"playbackTimeIndicator"_s);
-                seconds = clock && clock->text.contains(u'/') ? clockSeconds(clock->text.section(u'/', 0, 0)) : -1;
+                seconds = shownSecondsPlayed(walk);
                 return seconds >= 0;
             },
             5000);
@@ -430,10 +442,7 @@ private:
     // playing, a seek, Back twice to home, where it continues.
     static void watchAMovieByRemote(AppWalk& walk)
     {
-        QStringList watching;
-        for (const ShownItem& card : walk.itemsStartingWith(u"continueCard_"_s)) {
-            watching.append(card.name.mid(13));
-        }
+        const QStringList watching = continuingIds(walk);
         QString movieId;
         for (const ShownItem& card : walk.itemsStartingWith(u"movieCard_"_s)) {
             if (!watching.contains(card.name.mid(10))) {
@@ -690,14 +699,14 @@ private:
         QVERIFY(!chosenProfile.isEmpty());
     }
 
-private slots:
-    void desktopWalkByPointerAndKeys()
+    // Starts the app for one walk and takes `steps` in order, each from where the one before
+    // left the app; the walk stops at the first failure. Then checks what reached the cloud.
+    static void walkThrough(
+        const QString& name, AppWalk::Layout layout, std::initializer_list<void (*)(AppWalk&)> steps)
     {
-        AppWalk walk(u"desktop"_s);
-        QVERIFY2(walk.start(AppWalk::Layout::Desktop), qPrintable(walk.failure()));
-        // Each step starts where the one before left the app; the walk stops at the first failure.
-        for (const auto step : {&signInAndPickThePinProfile, &watchAMovie, &watchAnEpisode, &searchATitle,
-                 &switchThePlaylist, &switchToTheKidsProfile, &signOut}) {
+        AppWalk walk(name);
+        QVERIFY2(walk.start(layout), qPrintable(walk.failure()));
+        for (const auto step : steps) {
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);
@@ -705,36 +714,27 @@ private slots:
             }
         }
         verifyRequestLog(walk);
+    }
+
+private slots:
+    void desktopWalkByPointerAndKeys()
+    {
+        walkThrough(u"desktop"_s, AppWalk::Layout::Desktop,
+            {&signInAndPickThePinProfile, &watchAMovie, &watchAnEpisode, &searchATitle, &switchThePlaylist,
+                &switchToTheKidsProfile, &signOut});
     }
 
     void arabicWalkFromTheLanguageToggle()
     {
-        AppWalk walk(u"arabic"_s);
-        QVERIFY2(walk.start(AppWalk::Layout::Desktop), qPrintable(walk.failure()));
-        for (const auto step : {&signInAndPickThePinProfile, &switchToArabic}) {
-            step(walk);
-            if (QTest::currentTestFailed()) {
-                walk.shot(u"failed"_s);
-                return;
-            }
-        }
-        verifyRequestLog(walk);
+        walkThrough(u"arabic"_s, AppWalk::Layout::Desktop, {&signInAndPickThePinProfile, &switchToArabic});
     }
 
     void tvWalkByRemoteKeysOnly()
     {
-        AppWalk walk(u"tv"_s);
-        QVERIFY2(walk.start(AppWalk::Layout::Tv), qPrintable(walk.failure()));
-        for (const auto step : {&signInByPairing, &pickThePinProfileByRemote, &watchAMovieByRemote,
-                 &watchAnEpisodeByRemote, &findTheFavoriteByRemote, &browseTheMoviesTabByRemote,
-                 &switchThePlaylistByRemote, &switchToKidsAndSignOutByRemote}) {
-            step(walk);
-            if (QTest::currentTestFailed()) {
-                walk.shot(u"failed"_s);
-                return;
-            }
-        }
-        verifyRequestLog(walk);
+        walkThrough(u"tv"_s, AppWalk::Layout::Tv,
+            {&signInByPairing, &pickThePinProfileByRemote, &watchAMovieByRemote, &watchAnEpisodeByRemote,
+                &findTheFavoriteByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote,
+                &switchToKidsAndSignOutByRemote});
     }
 };
 
