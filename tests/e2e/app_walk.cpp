@@ -295,20 +295,30 @@ bool AppWalk::rightToLeft()
 
 void AppWalk::click(const ShownItem& item)
 {
-    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y), u"click"_s, u"1"_s});
+    pointTo(item.x, item.y);
+    xdotool({u"click"_s, u"1"_s});
 }
 
 void AppWalk::hover(const ShownItem& item)
 {
     // Two positions: a pointer already resting on the spot moves nowhere and wakes nothing.
-    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x + 8), QString::number(item.y + 8)});
-    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y)});
+    pointTo(item.x + 8, item.y + 8);
+    pointTo(item.x, item.y);
 }
 
 void AppWalk::wheelDown(const ShownItem& item, int clicks)
 {
-    xdotool({u"mousemove"_s, u"--sync"_s, QString::number(item.x), QString::number(item.y), u"click"_s, u"--repeat"_s,
-        QString::number(clicks), u"5"_s});
+    pointTo(item.x, item.y);
+    xdotool({u"click"_s, u"--repeat"_s, QString::number(clicks), u"5"_s});
+}
+
+void AppWalk::pointTo(int x, int y)
+{
+    // xdotool waits for the pointer to move (about 15 s when it already rests there).
+    if (m_pointer != QPoint(x, y)) {
+        xdotool({u"mousemove"_s, u"--sync"_s, QString::number(x), QString::number(y)});
+        m_pointer = QPoint(x, y);
+    }
 }
 
 bool AppWalk::click(const QString& objectName)
@@ -387,6 +397,17 @@ void AppWalk::shot(const QString& step)
     const QString name = u"%1-%2"_s.arg(++m_step, 2, 10, QChar(u'0')).arg(step);
     if (!ask(QJsonObject{{u"op"_s, u"shot"_s}, {u"name"_s, name}}).value(u"saved"_s).toBool()) {
         qWarning("e2e: no screenshot of step %s", qPrintable(name));
+    }
+    if (m_shotCheck) {
+        m_shotCheck(*this);
+    }
+}
+
+void AppWalk::keepRequestLog()
+{
+    QFile log(m_shots + u"/requests.log"_s);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        log.write(m_cloud.requests().join(u'\n').toUtf8() + '\n');
     }
 }
 

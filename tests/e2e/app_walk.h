@@ -5,6 +5,7 @@
 // read through the program's UI probe socket, screenshots after each step.
 
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -112,14 +113,20 @@ public:
     bool pressUntilFocused(const QString& keysym, const QString& objectName, int maxPresses = 24);
     void type(const QString& text);
 
-    // A picture of the window into build/e2e-screenshots/<walk>/<nn>-<step>.png.
+    // A picture of the window into build/e2e-screenshots/<walk>/<nn>-<step>.png, then
+    // the check set with `checkEveryShot`, if any.
     void shot(const QString& step);
+    // Runs `check` at every screenshot from now on: what every page of a walk must show.
+    void checkEveryShot(std::function<void(AppWalk&)> check) { m_shotCheck = std::move(check); }
+    // The cloud's request log so far into build/e2e-screenshots/<walk>/requests.log.
+    void keepRequestLog();
     bool running() const { return m_app.state() == QProcess::Running; }
 
 private:
     QJsonObject ask(const QJsonObject& request);
     QList<ShownItem> described(const QJsonObject& request);
     void xdotool(const QStringList& arguments);
+    void pointTo(int x, int y);
     void stopProcesses();
 
     QString m_walk;
@@ -129,6 +136,9 @@ private:
     QString m_failure;
     QString m_shots;
     int m_step = 0;
+    std::function<void(AppWalk&)> m_shotCheck;
+    // Where this walk last put the pointer; nowhere yet at the start.
+    QPoint m_pointer{-1, -1};
 };
 
 } // namespace tavrin::e2e

@@ -48,6 +48,16 @@ QSet<QString> englishOnlyMessages()
     return english;
 }
 
+// The app's text of message `key` in `language` ("en" or "ar").
+QString message(const QString& key, const QString& language)
+{
+    QFile file(qEnvironmentVariable("TAVRIN_SOURCE_DIR") + u"/src/core/l10n/messages.json"_s);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object().value(key).toObject().value(language).toString();
+}
+
 // "1:05" → 65, "1:02:03" → 3723.
 int clockSeconds(const QString& clock)
 {
@@ -203,7 +213,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
         QTRY_VERIFY_WITH_TIMEOUT(!walk.item(u"heroTitle"_s).value_or(ShownItem{}).text.isEmpty(), pageWait);
         const QString title = walk.item(u"heroTitle"_s)->text;
-        QCOMPARE(walk.location(), u"/movies/"_s + movieId);
+        QCOMPARE(walk.location(), u"/movies/"_s + QString::fromLatin1(QUrl::toPercentEncoding(movieId)));
         walk.shot(u"movie-details"_s);
 
         QVERIFY(walk.click(u"favoriteButton"_s));
@@ -263,7 +273,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(walk) >= 1, pageWait);
         QCOMPARE(queryValue(walk.location(), u"contentId"_s), firstEpisode);
 
-        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        const QString skipIntro = message(u"skipIntro"_s, walk.rightToLeft() ? u"ar"_s : u"en"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, skipIntro), pageWait);
         walk.shot(u"skip-intro-prompt"_s);
         const int beforeSkip = playedSeconds(walk);
         QVERIFY(walk.click(u"skipPromptButton"_s));
@@ -519,7 +530,8 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(queryValue(walk.location(), u"contentId"_s), firstEpisode, pageWait);
 
         // The prompt takes the focus; the select key skips.
-        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        const QString skipIntro = message(u"skipIntro"_s, walk.rightToLeft() ? u"ar"_s : u"en"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.itemWithText(u"skipPromptLabel"_s, skipIntro), pageWait);
         QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"skipPromptButton"_s), pageWait);
         walk.shot(u"tv-skip-intro-prompt"_s);
         walk.key(u"Return"_s);
@@ -626,52 +638,55 @@ private:
         switchTo(u"Local Xtream"_s);
     }
 
+    // The app's own English texts on screen, outside the title pages' favorite button,
+    // which keeps its two English labels in every language.
+    static QStringList englishShown(AppWalk& walk)
+    {
+        static const QSet<QString> english = [] {
+            QSet<QString> texts = englishOnlyMessages();
+            texts.remove(u"Favorited"_s);
+            texts.remove(u"Add to favorites"_s);
+            return texts;
+        }();
+        QStringList shown;
+        for (const QString& text : walk.texts()) {
+            if (english.contains(text)) {
+                shown.append(text);
+            }
+        }
+        return shown;
+    }
+
+    static void verifyNoEnglishShown(AppWalk& walk)
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            englishShown(walk).isEmpty(), qPrintable(englishShown(walk).join(u" | "_s)), pageWait);
+    }
+
     // The settings' language toggle turns the whole app to Arabic at once: no English text
-    // of the app's own is left on screen, and the layout reads from the right.
+    // of the app's own is left on screen, and the layout reads from the right. Every page
+    // the walk shows afterwards is checked the same way.
     static void switchToArabic(AppWalk& walk)
     {
         QVERIFY(!walk.rightToLeft());
+        QVERIFY(englishOnlyMessages().size() > 100);
         QVERIFY(walk.clickUntil(u"topNavLink4"_s, [&] { return walk.item(u"settingsScreen"_s).has_value(); }));
         const std::optional<ShownItem> toggle = inView(walk, u"settingsScreen"_s, u"language_ar"_s);
         QVERIFY(toggle);
         walk.shot(u"settings-english"_s);
         QVERIFY(walk.clickUntil(u"language_ar"_s, [&] { return walk.rightToLeft(); }));
         QCOMPARE(walk.location(), u"/settings"_s);
-
-        QSet<QString> english = englishOnlyMessages();
-        // The title pages' favorite button keeps its two English labels in every language.
-        english.remove(u"Favorited"_s);
-        english.remove(u"Add to favorites"_s);
-        QVERIFY(english.size() > 100);
-        const auto englishShown = [&] {
-            QStringList shown;
-            for (const QString& text : walk.texts()) {
-                if (english.contains(text)) {
-                    shown.append(text);
-                }
-            }
-            return shown;
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
+        verifyNoEnglishShown(walk);
         // The brand moved to the right end of the bar.
         const std::optional<ShownItem> bar = walk.item(u"webTopNavBar"_s);
         const std::optional<ShownItem> brand = walk.item(u"topNavBrand"_s);
         QVERIFY(bar && brand);
         QVERIFY2(brand->x > bar->x, qPrintable(u"brand at %1, bar centre at %2"_s.arg(brand->x).arg(bar->x)));
+        walk.checkEveryShot(&verifyNoEnglishShown);
         walk.shot(u"settings-arabic"_s);
-
-        // Home and a title's page in Arabic.
         QVERIFY(walk.clickUntil(u"topNavLink0"_s, [&] { return walk.location() == u"/home"_s; }));
         QTRY_VERIFY_WITH_TIMEOUT(!walk.itemsStartingWith(u"movieCard_"_s).isEmpty(), pageWait);
-        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
         walk.shot(u"home-arabic"_s);
-        const std::optional<ShownItem> card = cardInView(walk, u"homeScreen"_s, u"movieCard_"_s);
-        QVERIFY(card);
-        walk.click(*card);
-        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"movieDetailsScreen"_s), pageWait);
-        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"playButton"_s), pageWait);
-        QTRY_VERIFY2_WITH_TIMEOUT(englishShown().isEmpty(), qPrintable(englishShown().join(u" | "_s)), pageWait);
-        walk.shot(u"movie-arabic"_s);
     }
 
     // What reached the cloud: the bearer token only to the API, the chosen profile on every
@@ -697,6 +712,22 @@ private:
             }
         }
         QVERIFY(!chosenProfile.isEmpty());
+
+        // Every title id holds a slash: sent unencoded it would name another path.
+        static const QRegularExpression rawTitleId(uR"((^|/)(mv|sr|ch)/\d)"_s);
+        bool sawEncodedId = false;
+        for (const QString& line : requests) {
+            const QString path = pathOf(line);
+            QVERIFY2(!rawTitleId.match(path).hasMatch(), qPrintable(line));
+            sawEncodedId = sawEncodedId || path.contains(u"%2F"_s);
+        }
+        QVERIFY(sawEncodedId);
+
+        // Nothing read twice in a row: the second answer could not have differed.
+        for (qsizetype i = 1; i < requests.size(); ++i) {
+            const QString& line = requests.at(i);
+            QVERIFY2(!line.startsWith(u"GET "_s) || line != requests.at(i - 1), qPrintable(line));
+        }
     }
 
     // Starts the app for one walk and takes `steps` in order, each from where the one before
@@ -710,9 +741,11 @@ private:
             step(walk);
             if (QTest::currentTestFailed()) {
                 walk.shot(u"failed"_s);
+                walk.keepRequestLog();
                 return;
             }
         }
+        walk.keepRequestLog();
         verifyRequestLog(walk);
     }
 
@@ -726,7 +759,9 @@ private slots:
 
     void arabicWalkFromTheLanguageToggle()
     {
-        walkThrough(u"arabic"_s, AppWalk::Layout::Desktop, {&signInAndPickThePinProfile, &switchToArabic});
+        walkThrough(u"arabic"_s, AppWalk::Layout::Desktop,
+            {&signInAndPickThePinProfile, &switchToArabic, &watchAMovie, &watchAnEpisode, &searchATitle,
+                &switchThePlaylist, &switchToTheKidsProfile, &signOut});
     }
 
     void tvWalkByRemoteKeysOnly()

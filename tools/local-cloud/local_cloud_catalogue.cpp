@@ -161,7 +161,7 @@ void LocalCloud::addMediaRoutes()
         if (source.host() != m_server.origin().host() || source.port() != m_server.port()) {
             return error(404, u"IMAGE_NOT_FOUND"_s, u"Only the local cloud's pictures are served"_s);
         }
-        return imageAnswer(source.path());
+        return imageAnswer(source.path(QUrl::FullyEncoded));
     });
     // The stream proxy checks the access token it is given in the address.
     m_server.on("GET", u"stream-proxy"_s, [this](const Request& request) {
@@ -180,9 +180,11 @@ void LocalCloud::addMediaRoutes()
 
 LocalCloud::Response LocalCloud::imageAnswer(const QString& path)
 {
-    static const QRegularExpression shape(u"^/images/([a-z]+)/([A-Za-z0-9_-]+)\\.png$"_s);
+    static const QRegularExpression shape(u"^/images/([a-z]+)/([A-Za-z0-9_%.-]+)\\.png$"_s);
     const QRegularExpressionMatch match = shape.match(path);
-    const QByteArray png = match.hasMatch() ? m_art.png(match.captured(1), match.captured(2)) : QByteArray();
+    const QByteArray png = match.hasMatch()
+        ? m_art.png(match.captured(1), QUrl::fromPercentEncoding(match.captured(2).toLatin1()))
+        : QByteArray();
     if (png.isEmpty()) {
         return error(404, u"IMAGE_NOT_FOUND"_s, u"No such picture"_s);
     }

@@ -43,7 +43,7 @@ const char* const englishNouns[] = {
 const char* const arabicWords[] = {"القمر", "البحر", "الصحراء", "النجوم", "الطريق", "المدينة", "الحلم", "الربيع"};
 const char* const arabicNouns[] = {"الأخير", "الذهبي", "البعيد", "الجميل", "الهادئ", "الكبير"};
 
-// How ids begin, per kind: titles "ch-001", "mv-001", "sr-001"; categories say their
+// How ids begin, per kind: titles "ch/001", "mv/001", "sr/001"; categories say their
 // kind ("live_3", "vod_7", "series_12"), by which the app sorts the one categories
 // answer into its three catalogues.
 struct IdPrefixes {
@@ -102,7 +102,9 @@ SeedCatalogue::SeedCatalogue(QUrl origin)
             Title title;
             title.kind = seed.kind;
             title.number = number;
-            title.id = idPrefixes(seed.kind).title + u'-' + QString::number(number).rightJustified(3, u'0');
+            // A slash inside every title id: an id the app put into a path unencoded would
+            // name another resource, which a walk through the app then notices.
+            title.id = idPrefixes(seed.kind).title + u'/' + QString::number(number).rightJustified(3, u'0');
             title.name = titleName(seed, i);
             title.categoryId = category.id;
             title.year = 1990 + (number * 7) % 35;
@@ -295,7 +297,7 @@ QJsonArray SeedCatalogue::episodesJson(const Title& series, int season) const
 
 std::optional<QJsonObject> SeedCatalogue::episodeJson(const QString& episodeId) const
 {
-    static const QRegularExpression shape(u"^(sr-\\d+)-s(\\d+)e(\\d+)$"_s);
+    static const QRegularExpression shape(u"^(sr/\\d+)-s(\\d+)e(\\d+)$"_s);
     const QRegularExpressionMatch match = shape.match(episodeId);
     if (!match.hasMatch()) {
         return std::nullopt;
@@ -329,13 +331,14 @@ QJsonObject SeedCatalogue::episodeObject(const Title& series, int season, int ep
 QUrl SeedCatalogue::imageUrl(const QString& kind, const QString& id) const
 {
     QUrl url = m_origin;
-    url.setPath(u"/images/"_s + kind + u'/' + id + u".png"_s);
+    url.setPath(u"/images/"_s + kind + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(id)) + u".png"_s);
     return url;
 }
 
 QUrl SeedCatalogue::mediaUrl(Kind kind, const QString& id) const
 {
     QUrl url = m_origin;
-    url.setPath(kind == Kind::Live ? u"/media/live/"_s + id + u".m3u8"_s : u"/media/vod/"_s + id + u".mp4"_s);
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    url.setPath(kind == Kind::Live ? u"/media/live/"_s + name + u".m3u8"_s : u"/media/vod/"_s + name + u".mp4"_s);
     return url;
 }
