@@ -219,10 +219,21 @@ void AppRouter::go(const QString& location)
         showShell();
         m_currentBranch = resolved.match->branch();
         resetBranch(m_currentBranch, *resolved.match);
-    } else {
+    } else if (!isShownAlone(resolved.match->location)) {
         resetRoot({makePage(*resolved.match, false)});
     }
     notify();
+}
+
+bool AppRouter::isShownAlone(const QString& location) const
+{
+    // Going where the app already is keeps the page and its state, as a tab's pages do:
+    // built again, it would load everything a second time.
+    if (m_root->pages().size() != 1) {
+        return false;
+    }
+    const RouterPage& page = m_root->top();
+    return !page.shell && !page.pushed && page.error.isEmpty() && page.location() == location;
 }
 
 void AppRouter::pushPage(RouterPage page)

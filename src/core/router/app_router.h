@@ -92,6 +92,8 @@ private:
 
     Resolved resolve(QString location, bool pushing) const;
     RouterPage makePage(const RouteMatch& match, bool pushed);
+    // Whether the root holds only the top-level page at `location`.
+    bool isShownAlone(const QString& location) const;
     RouterPage errorPage(const QString& location, const QString& error);
     void showShell();
     void resetRoot(QList<RouterPage> pages);

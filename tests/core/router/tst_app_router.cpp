@@ -104,6 +104,23 @@ private slots:
         }
     }
 
+    // A sign-in that lands on profile selection while the redirect already showed it must
+    // not build the page (and load its profiles) twice.
+    void goingWhereTheAppIsKeepsThePage()
+    {
+        m_state = AuthStateKind::AuthenticatedNoProfile;
+        auto router = makeRouter();
+        router->go("/profiles");
+        const quint64 profilesKey = router->topPage()->key;
+        router->go("/profiles");
+        QCOMPARE(router->topPage()->key, profilesKey);
+        QCOMPARE(paths(router->rootStack()), QStringList{"/profiles"});
+
+        router->go("/profiles/new");
+        router->go("/profiles");
+        QVERIFY(router->topPage()->key != profilesKey);
+    }
+
     void pushAndPopReturnToTheSamePage()
     {
         m_state = AuthStateKind::Authenticated;
