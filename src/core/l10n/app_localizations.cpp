@@ -61,11 +61,14 @@ AppLocalizations::AppLocalizations(const QLocale& locale, const MessageTable& ta
 
 AppLocalizations AppLocalizations::of(const QObject* place)
 {
-    if (place) {
-        if (QQmlEngine* engine = qmlEngine(place)) {
+    // A helper object made in C++ by a view's controller has no engine of its own: it
+    // speaks the language of the nearest owner the view made.
+    for (const QObject* owner = place; owner; owner = owner->parent()) {
+        if (QQmlEngine* engine = qmlEngine(owner)) {
             if (const Messages* messages = Messages::forEngine(*engine)) {
                 return messages->localizations();
             }
+            break;
         }
     }
     return inEnglish();

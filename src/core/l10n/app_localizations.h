@@ -17,8 +17,8 @@ public:
     // `table` must outlive the instance; the application's table lives for ever.
     explicit AppLocalizations(const QLocale& locale, const MessageTable& table = MessageTable::instance());
 
-    // The texts shown at `place`: those of the view's language when `place` belongs
-    // to a QML engine, English otherwise (services, code without a view).
+    // The texts shown at `place`: those of the view's language when `place` or one of its
+    // owners belongs to a QML engine, English otherwise (services, code without a view).
     static AppLocalizations of(const QObject* place);
     static const AppLocalizations& inEnglish();
     // The languages the table is written in: English and Arabic.

@@ -47,8 +47,11 @@ private slots:
         QCOMPARE(item->property("prompt").toString(), QStringLiteral("أدخل الرمز لـ \u2068Sam\u2069"));
         QCOMPARE(item->property("failure").toString(), QStringLiteral("الملف الشخصي غير موجود"));
         QCOMPARE(item->property("arabic").toBool(), true);
-        // C++ code beside a view reads the view's language.
+        // C++ code beside a view reads the view's language, also from an object the view's
+        // controller made itself.
         QVERIFY(AppLocalizations::of(item.get()).isArabic());
+        QObject madeByTheController(item.get());
+        QVERIFY(AppLocalizations::of(&madeByTheController).isArabic());
 
         messages->setPickedLanguage(QStringLiteral("ar"));
         QCOMPARE(changes.size(), 1);
