@@ -37,7 +37,6 @@ Item {
             anchors.fill: parent
             visible: isTop
             enabled: isTop
-            focus: isTop
             // A page uncovered by a pop takes the focus back once the popped page is
             // gone: removing the page that held it leaves the focus on the stack or a
             // frame around it, where no key does anything. In the TV layout a page that
@@ -144,8 +143,14 @@ Item {
                 id: pageLoader
 
                 anchors.fill: parent
-                focus: true
+                // The top page's loader is the one item of the stack that holds the focus:
+                // the region around it is no focus scope, so a focus of its own would take
+                // the focus from the loader and leave it on the frame, where the page never
+                // sees a key. Inside, the page holds it, on a control of its or on itself
+                // (the player, before it shows any control).
+                focus: region.isTop
                 onLoaded: {
+                    pageLoader.item.focus = true;
                     if (region.isTop && TvMode.isTv)
                         region.shown(false);
                 }
