@@ -12,6 +12,10 @@ Item {
     readonly property bool chipFocused: bar.Window.activeFocusItem !== null && bar.Window.activeFocusItem.parent === row
     readonly property real inset: TavrinLayoutMetrics.current.pagePadding * 0.35
 
+    // While a chip's activation runs: the section it shows may highlight another tab
+    // (Favorites showing its kept history page), and the focus stays on the chip pressed.
+    property bool choosing: false
+
     signal selected(int tab)
 
     // Puts the focus on chip `tab` (the page handed it up with ArrowUp).
@@ -19,6 +23,19 @@ Item {
         const chip = [chip0, chip1, chip2, chip3, chip4, chip5, chip6, chip7][tab];
         if (chip)
             chip.forceActiveFocus();
+    }
+
+    function choose(tab: int) {
+        bar.choosing = true;
+        bar.selected(tab);
+        bar.choosing = false;
+    }
+
+    // A section shown by other means than a chip (a route gone to by code, Back) takes
+    // the focus the bar holds to its tab.
+    onCurrentTabChanged: {
+        if (bar.chipFocused && !bar.choosing)
+            bar.focusChip(bar.currentTab);
     }
 
     objectName: "tvTabBar"
@@ -73,7 +90,7 @@ Item {
                     label: Messages.tr.text("home")
                     icon: "home"
                     selected: bar.currentTab === 0
-                    onActivated: bar.selected(0)
+                    onActivated: bar.choose(0)
                 }
 
                 TvTabChip {
@@ -83,7 +100,7 @@ Item {
                     label: Messages.tr.text("liveTv")
                     icon: "settings_input_antenna"
                     selected: bar.currentTab === 1
-                    onActivated: bar.selected(1)
+                    onActivated: bar.choose(1)
                 }
 
                 TvTabChip {
@@ -93,7 +110,7 @@ Item {
                     label: Messages.tr.text("movies")
                     icon: "movie"
                     selected: bar.currentTab === 2
-                    onActivated: bar.selected(2)
+                    onActivated: bar.choose(2)
                 }
 
                 TvTabChip {
@@ -103,7 +120,7 @@ Item {
                     label: Messages.tr.text("series")
                     icon: "tv"
                     selected: bar.currentTab === 3
-                    onActivated: bar.selected(3)
+                    onActivated: bar.choose(3)
                 }
 
                 TvTabChip {
@@ -113,7 +130,7 @@ Item {
                     label: Messages.tr.text("search")
                     icon: "search"
                     selected: bar.currentTab === 4
-                    onActivated: bar.selected(4)
+                    onActivated: bar.choose(4)
                 }
 
                 TvTabChip {
@@ -123,7 +140,7 @@ Item {
                     label: Messages.tr.text("favorites")
                     icon: "favorite"
                     selected: bar.currentTab === 5
-                    onActivated: bar.selected(5)
+                    onActivated: bar.choose(5)
                 }
 
                 TvTabChip {
@@ -133,7 +150,7 @@ Item {
                     label: Messages.tr.text("history")
                     icon: "history"
                     selected: bar.currentTab === 6
-                    onActivated: bar.selected(6)
+                    onActivated: bar.choose(6)
                 }
 
                 TvTabChip {
@@ -143,7 +160,7 @@ Item {
                     label: Messages.tr.text("settings")
                     icon: "settings"
                     selected: bar.currentTab === 7
-                    onActivated: bar.selected(7)
+                    onActivated: bar.choose(7)
                 }
             }
         }
