@@ -32,10 +32,26 @@ Item {
     }
 
     // A section shown by other means than a chip (a route gone to by code, Back) takes
-    // the focus the bar holds to its tab.
+    // the focus the bar holds to its tab; so does the focus coming to the bar, which
+    // would otherwise land on the chip it was left on, perhaps before the shell showed.
     onCurrentTabChanged: {
         if (bar.chipFocused && !bar.choosing)
             bar.focusChip(bar.currentTab);
+    }
+    onChipFocusedChanged: {
+        if (bar.chipFocused)
+            focusCurrentChip.restart();
+    }
+
+    // A turn later: the focus is still on its way while the bar hears of it.
+    Timer {
+        id: focusCurrentChip
+
+        interval: 0
+        onTriggered: {
+            if (bar.chipFocused)
+                bar.focusChip(bar.currentTab);
+        }
     }
 
     objectName: "tvTabBar"

@@ -254,6 +254,17 @@ private slots:
         QVERIFY(leavesTo("tvDevicesRow"));
     }
 
+    // The app went on to settings while its tab bar held the focus: the focus sits on
+    // the settings tab, the one highlighted.
+    void onTvTheTabBarFocusSitsOnTheSettingsTab()
+    {
+        SettingsApp app;
+        QVERIFY(app.open("/settings", "settingsPlaylistsSection", {1920, 1080}, QStringLiteral("en"), true));
+        QTRY_VERIFY(focusedControl(app) && inside(focusedControl(app), app.shown("tvTabBar")));
+        QTRY_COMPARE(focusedControl(app)->objectName(), QStringLiteral("tvTab7"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+    }
+
     // Down alone takes the remote from the section's first chip through its header and
     // the auto-reload chip to the first source, in both reading directions.
     void onTvDownWalksTheSourcesHeaderInOrder_data()
