@@ -27,12 +27,21 @@ Item {
             required property bool isTop
             required property url pageFile
             required property int index
-            // Whether the page takes the focus it names once it is laid out: when the
-            // focus was on this stack as it was shown (the viewer went on from a page or
-            // back to it), or, for a page uncovered by Back, nowhere (the page above took
-            // it along). Focus held elsewhere (a tab bar, a dialog) stays, and a window
-            // just made leaves it to the shell.
+            // Stacked by a push: the viewer went on to it, from wherever the focus was.
+            required property bool pushed
+            // Whether the page takes the focus it names once it is laid out: when it was
+            // pushed, when the focus was on this stack as it was shown (the viewer went
+            // on from a page or back to it), or, for a page uncovered by Back, nowhere
+            // (the page above took it along). Otherwise focus held elsewhere (a tab bar)
+            // stays, and a window just made leaves it to the shell; an open dialog always
+            // keeps it.
             property bool claimsFocus: false
+            // The page claimed the focus before it had its first control: the control
+            // takes it as it comes, wherever the focus went back meanwhile.
+            property bool awaitsFirstControl: false
+            // The first control the stack gave the focus: while it still holds it, a first
+            // control named later (content read since) takes it over.
+            property Item focusedFirstControl: null
 
             anchors.fill: parent
             visible: isTop
@@ -44,10 +53,12 @@ Item {
             onIsTopChanged: {
                 if (region.isTop)
                     region.shown(region.focusIsNowhere());
+                else
+                    region.awaitsFirstControl = false;
             }
 
-            function shown(focusLost) {
-                region.claimsFocus = focusLost || region.focusIsOnThisStack();
+            function shown(claims) {
+                region.claimsFocus = claims || region.focusIsOnThisStack();
                 refocus.restart();
             }
 
@@ -94,12 +105,26 @@ Item {
                 return false;
             }
 
+            // The focus is still where the stack put it: on the page, or on the first
+            // control it gave the focus.
+            function focusIsWhereTheStackPutIt() {
+                if (region.awaitsFirstControl || region.focusIsOnThePageFrame())
+                    return true;
+                for (let item = region.Window.activeFocusItem; item; item = item.parent) {
+                    if (item === region.focusedFirstControl)
+                        return true;
+                }
+                return false;
+            }
+
             function focusFirstControl() {
                 const page = pageLoader.item as RoutePage;
                 const control = page ? page.firstControl : null;
                 if (!region.claimsFocus || !control || !control.visible || !control.enabled || region.focusIsInADialog())
                     return false;
                 control.forceActiveFocus(Qt.TabFocusReason);
+                region.awaitsFirstControl = false;
+                region.focusedFirstControl = control;
                 return true;
             }
 
@@ -122,7 +147,11 @@ Item {
                         return;
                     if (TvMode.isTv && region.focusFirstControl())
                         return;
-                    if (region.focusIsNowhere())
+                    // Without its first control yet, a page that claims the focus holds it
+                    // itself until the control comes.
+                    const claims = TvMode.isTv && region.claimsFocus && !region.focusIsInADialog();
+                    region.awaitsFirstControl = claims;
+                    if (claims || region.focusIsNowhere())
                         pageLoader.forceActiveFocus();
                 }
             }
@@ -134,7 +163,7 @@ Item {
                 target: pageLoader.item as RoutePage
 
                 function onFirstControlChanged() {
-                    if (region.isTop && TvMode.isTv && region.focusIsOnThePageFrame())
+                    if (region.isTop && TvMode.isTv && region.focusIsWhereTheStackPutIt())
                         refocus.restart();
                 }
             }
@@ -150,9 +179,11 @@ Item {
                 // (the player, before it shows any control).
                 focus: region.isTop
                 onLoaded: {
-                    pageLoader.item.focus = true;
+                    const page = pageLoader.item as RoutePage;
+                    if (page)
+                        page.focus = true;
                     if (region.isTop && TvMode.isTv)
-                        region.shown(false);
+                        region.shown(region.pushed);
                 }
 
                 Component.onCompleted: {
