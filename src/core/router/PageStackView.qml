@@ -42,6 +42,12 @@ Item {
             // The first control the stack gave the focus: while it still holds it, a first
             // control named later (content read since) takes it over.
             property Item focusedFirstControl: null
+            // The control of the page that last held the focus while the page was on top:
+            // Back to the page hands the focus back to it (the row that opened the page
+            // above), while it is still there and shown.
+            property Item lastControl: null
+            // Covered by a page above once, and so shown again by Back, not made.
+            property bool uncovered: false
 
             anchors.fill: parent
             visible: isTop
@@ -51,10 +57,12 @@ Item {
             // frame around it, where no key does anything. In the TV layout a page that
             // names its first control gives it the focus as it is shown.
             onIsTopChanged: {
-                if (region.isTop)
+                if (region.isTop) {
                     region.shown(region.focusIsNowhere());
-                else
+                } else {
+                    region.uncovered = true;
                     region.awaitsFirstControl = false;
+                }
             }
 
             function shown(claims) {
@@ -117,6 +125,14 @@ Item {
                 return false;
             }
 
+            function focusLastControl() {
+                const control = region.lastControl;
+                if (!region.uncovered || !region.claimsFocus || !control || !control.visible || !control.enabled || region.focusIsInADialog())
+                    return false;
+                control.forceActiveFocus(Qt.TabFocusReason);
+                return true;
+            }
+
             function focusFirstControl() {
                 const page = pageLoader.item as RoutePage;
                 const control = page ? page.firstControl : null;
@@ -145,7 +161,7 @@ Item {
                 onTriggered: {
                     if (!region.isTop || !region.parent || !region.parent.visible)
                         return;
-                    if (TvMode.isTv && region.focusFirstControl())
+                    if (TvMode.isTv && (region.focusLastControl() || region.focusFirstControl()))
                         return;
                     // Without its first control yet, a page that claims the focus holds it
                     // itself until the control comes.
@@ -153,6 +169,22 @@ Item {
                     region.awaitsFirstControl = claims;
                     if (claims || region.focusIsNowhere())
                         pageLoader.forceActiveFocus();
+                }
+            }
+
+            Connections {
+                target: region.isTop ? region.Window.window : null
+
+                function onActiveFocusItemChanged() {
+                    const focused = region.Window.activeFocusItem;
+                    if (!focused || !focused.activeFocusOnTab)
+                        return;
+                    for (let item = focused; item; item = item.parent) {
+                        if (item === pageLoader) {
+                            region.lastControl = focused;
+                            return;
+                        }
+                    }
                 }
             }
 
