@@ -230,6 +230,29 @@ private slots:
         QTRY_COMPARE(shell.root().router().location(), QString("/favorites"));
     }
 
+    // A section shown by other means than the tab bar's own chips (a route gone to by
+    // code, Back) moves the focus the tab bar holds to the tab of that section.
+    void tvTabBarFocusFollowsTheShownSection()
+    {
+        SignedInShell shell(true);
+        QmlWindowFixture view;
+        QVERIFY(view.load(SignedInShell::window(1920, 1080)));
+        QQuickWindow* window = view.window();
+        QTRY_COMPARE(view.focusedName(), QString("tvTab0"));
+
+        shell.root().router().go("/settings");
+        QTRY_VERIFY(visible(window, "settingsScreen"));
+        QTRY_COMPARE(view.focusedName(), QString("tvTab7"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+
+        shell.root().router().push("/favorites/history");
+        QTRY_COMPARE(view.focusedName(), QString("tvTab6"));
+        QTest::keyClick(window, Qt::Key_Back);
+        QTRY_COMPARE(shell.root().router().location(), QString("/settings"));
+        QTRY_COMPARE(view.focusedName(), QString("tvTab7"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+    }
+
     void switcherActivatesTheChosenPlaylistOnly()
     {
         SignedInShell shell;
@@ -349,9 +372,12 @@ private slots:
         shell.root().router().go("/settings/playlists");
         QTRY_VERIFY(visible(window, "switchToChip"));
         QQuickItem* switchChip = visible(window, "switchToChip");
-        // As a remote does: down from the tab bar through the rows to the switch chip.
-        for (int i = 0; i < 12 && !holdsFocus(window, switchChip); ++i) {
-            QTest::keyClick(window, Qt::Key_Down);
+        // As a remote does: down from the tab bar through the rows to the switch chip's
+        // row, then along it.
+        const auto centreY = [](QQuickItem* item) { return item->mapToScene(item->boundingRect().center()).y(); };
+        for (int i = 0; i < 16 && !holdsFocus(window, switchChip); ++i) {
+            const bool above = centreY(window->activeFocusItem()) < centreY(switchChip) - 4;
+            QTest::keyClick(window, above ? Qt::Key_Down : Qt::Key_Left);
         }
         QVERIFY(holdsFocus(window, switchChip));
         QTest::keyClick(window, Qt::Key_Return);

@@ -12,6 +12,10 @@ Item {
     readonly property bool chipFocused: bar.Window.activeFocusItem !== null && bar.Window.activeFocusItem.parent === row
     readonly property real inset: TavrinLayoutMetrics.current.pagePadding * 0.35
 
+    // While a chip's activation runs: the section it shows may highlight another tab
+    // (Favorites showing its kept history page), and the focus stays on the chip pressed.
+    property bool choosing: false
+
     signal selected(int tab)
 
     // Puts the focus on chip `tab` (the page handed it up with ArrowUp).
@@ -19,6 +23,35 @@ Item {
         const chip = [chip0, chip1, chip2, chip3, chip4, chip5, chip6, chip7][tab];
         if (chip)
             chip.forceActiveFocus();
+    }
+
+    function choose(tab: int) {
+        bar.choosing = true;
+        bar.selected(tab);
+        bar.choosing = false;
+    }
+
+    // A section shown by other means than a chip (a route gone to by code, Back) takes
+    // the focus the bar holds to its tab; so does the focus coming to the bar, which
+    // would otherwise land on the chip it was left on, perhaps before the shell showed.
+    onCurrentTabChanged: {
+        if (bar.chipFocused && !bar.choosing)
+            bar.focusChip(bar.currentTab);
+    }
+    onChipFocusedChanged: {
+        if (bar.chipFocused)
+            focusCurrentChip.restart();
+    }
+
+    // A turn later: the focus is still on its way while the bar hears of it.
+    Timer {
+        id: focusCurrentChip
+
+        interval: 0
+        onTriggered: {
+            if (bar.chipFocused)
+                bar.focusChip(bar.currentTab);
+        }
     }
 
     objectName: "tvTabBar"
@@ -73,7 +106,7 @@ Item {
                     label: Messages.tr.text("home")
                     icon: "home"
                     selected: bar.currentTab === 0
-                    onActivated: bar.selected(0)
+                    onActivated: bar.choose(0)
                 }
 
                 TvTabChip {
@@ -83,7 +116,7 @@ Item {
                     label: Messages.tr.text("liveTv")
                     icon: "settings_input_antenna"
                     selected: bar.currentTab === 1
-                    onActivated: bar.selected(1)
+                    onActivated: bar.choose(1)
                 }
 
                 TvTabChip {
@@ -93,7 +126,7 @@ Item {
                     label: Messages.tr.text("movies")
                     icon: "movie"
                     selected: bar.currentTab === 2
-                    onActivated: bar.selected(2)
+                    onActivated: bar.choose(2)
                 }
 
                 TvTabChip {
@@ -103,7 +136,7 @@ Item {
                     label: Messages.tr.text("series")
                     icon: "tv"
                     selected: bar.currentTab === 3
-                    onActivated: bar.selected(3)
+                    onActivated: bar.choose(3)
                 }
 
                 TvTabChip {
@@ -113,7 +146,7 @@ Item {
                     label: Messages.tr.text("search")
                     icon: "search"
                     selected: bar.currentTab === 4
-                    onActivated: bar.selected(4)
+                    onActivated: bar.choose(4)
                 }
 
                 TvTabChip {
@@ -123,7 +156,7 @@ Item {
                     label: Messages.tr.text("favorites")
                     icon: "favorite"
                     selected: bar.currentTab === 5
-                    onActivated: bar.selected(5)
+                    onActivated: bar.choose(5)
                 }
 
                 TvTabChip {
@@ -133,7 +166,7 @@ Item {
                     label: Messages.tr.text("history")
                     icon: "history"
                     selected: bar.currentTab === 6
-                    onActivated: bar.selected(6)
+                    onActivated: bar.choose(6)
                 }
 
                 TvTabChip {
@@ -143,7 +176,7 @@ Item {
                     label: Messages.tr.text("settings")
                     icon: "settings"
                     selected: bar.currentTab === 7
-                    onActivated: bar.selected(7)
+                    onActivated: bar.choose(7)
                 }
             }
         }

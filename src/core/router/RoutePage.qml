@@ -12,23 +12,8 @@ FocusScope {
     property var query: ({})
     property var arguments
     // In the TV layout the control that takes the focus whenever the page becomes the
-    // one shown (reached, or uncovered by Back). Without one, or while it is hidden,
-    // the focus goes to the control nearest where it was.
+    // one shown (reached, or uncovered by Back), also when it comes with content read
+    // after the page was shown and the focus still rests on the page. Without one, or
+    // while it is hidden, the focus goes to the control nearest where it was.
     property Item firstControl: null
-
-    // Gives the first control the focus a turn later, when a page that has just shown
-    // its content has made its controls.
-    function focusFirstControlLater() {
-        focusLater.restart();
-    }
-
-    Timer {
-        id: focusLater
-
-        interval: 0
-        onTriggered: {
-            if (routePage.visible && routePage.firstControl)
-                routePage.firstControl.forceActiveFocus();
-        }
-    }
 }

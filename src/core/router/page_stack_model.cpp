@@ -50,6 +50,8 @@ QVariant PageStackModel::data(const QModelIndex& index, int role) const
         return index.row() == count() - 1;
     case PageFileRole:
         return page.pageFile;
+    case PushedRole:
+        return page.pushed;
     default:
         return {};
     }
@@ -69,6 +71,7 @@ QHash<int, QByteArray> PageStackModel::roleNames() const
         {ErrorRole, "routeError"},
         {TopRole, "isTop"},
         {PageFileRole, "pageFile"},
+        {PushedRole, "pushed"},
     };
 }
 

@@ -41,6 +41,7 @@ public:
         ErrorRole,
         TopRole,
         PageFileRole,
+        PushedRole,
     };
 
     explicit PageStackModel(QObject* parent = nullptr);

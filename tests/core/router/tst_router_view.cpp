@@ -186,8 +186,9 @@ private slots:
         tavrin::test::await(m_graph->root().tvMode().setTvLayoutEnabled(false, &layoutStorage));
     }
 
-    // In the TV layout a page shown, reached or uncovered by Back, hands the focus to
-    // the control it names first, wherever the focus was on it before.
+    // In the TV layout a page reached hands the focus to the control it names first; a
+    // page uncovered by Back gives it back to the control that held it as it was covered
+    // (the one that opened the page above), or, with that one gone or hidden, to its first.
     void aShownPageFocusesItsFirstControlOnTv()
     {
         SecureStorageService layoutStorage{m_graph->store};
@@ -233,8 +234,18 @@ private slots:
 
         QTest::keyClick(window.window(), Qt::Key_Escape);
         QTRY_COMPARE(router.location(), Routes::login());
+        QTRY_VERIFY(focusIn("loginPassword"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
+
+        router.push(Routes::forgotPassword());
+        QTRY_VERIFY(focusIn("forgotEmail"));
+        QQuickItem* password = window.item("loginPassword");
+        password->setVisible(false);
+        QTest::keyClick(window.window(), Qt::Key_Escape);
+        QTRY_COMPARE(router.location(), Routes::login());
         QTRY_VERIFY(focusIn("loginEmail"));
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(window.window());
+        password->setVisible(true);
     }
 };
 

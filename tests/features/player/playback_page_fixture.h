@@ -129,6 +129,14 @@ struct PlaybackPageFixture {
         return true;
     }
 
+    // The page as the router shows it, above the shell with the movie's page, so that
+    // moving on to another episode puts a new page in its place.
+    bool openInRouter(const QString& location, tavrin::test::GalleryTier tier)
+    {
+        router.push(location);
+        return gallery.load(tier, QStringLiteral("en"), "RouterView {\n    anchors.fill: parent\n    focus: true\n}");
+    }
+
     QQuickWindow* window() const { return gallery.fixture().window(); }
     QQuickItem* item(const QString& name) const { return gallery.fixture().item(name); }
     PlaybackController* controller() const

@@ -5,6 +5,7 @@
 #include "features/player/playback_page_fixture.h"
 #include "support/qml_window_fixture.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -95,6 +96,38 @@ private slots:
         QTRY_COMPARE(f.router.location(), kThirdEpisode);
         QCOMPARE(f.pageDepth(), depth);
         QVERIFY(!f.shows("playerControls"));
+    }
+
+    // The next episode's page, put in place of this one, holds the focus at once, before
+    // its stream plays and its controls come up, so the remote's Back leaves it.
+    void onTvTheNextEpisodesPageHoldsTheFocusAtOnce()
+    {
+        PlaybackPageFixture f;
+        f.addSeason(3);
+        f.cloud.on("GET", kSkipPath, FakeResponse::empty(404));
+        f.playersPlay();
+        QVERIFY(f.openInRouter(kSecondEpisode, GalleryTier::Tv));
+        QmlWindowFixture& window = f.gallery.fixture();
+        QTRY_COMPARE(window.focusedName(), QString("playPauseButtonFocus"));
+        QTRY_VERIFY(f.controller()->episodes()->hasNextEpisode());
+        f.player()->reportDuration(1400s);
+        f.key(Qt::Key_Back);
+        QTRY_VERIFY(!f.shows("playerControls"));
+        f.player()->reportPosition(1395s);
+        QTRY_COMPARE(window.focusedName(), QString("upNextButton"));
+
+        f.engines.onOpen = nullptr; // the next episode's stream stays loading
+        QPointer<QQuickItem> replaced = f.item("playbackScreen");
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(f.router.location(), kThirdEpisode);
+        QTRY_VERIFY(!replaced);
+        QQuickItem* page = f.item("playbackScreen");
+        QVERIFY(page);
+        QVERIFY(f.controller()->isLoading());
+        QTRY_VERIFY(f.window()->activeFocusItem() == page || page->isAncestorOf(f.window()->activeFocusItem()));
+
+        f.key(Qt::Key_Back);
+        QTRY_COMPARE(f.router.location(), QString("/movies/m1"));
     }
 
     void theLastEpisodeShowsNoUpNext()

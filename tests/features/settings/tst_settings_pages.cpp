@@ -254,6 +254,42 @@ private slots:
         QVERIFY(leavesTo("tvDevicesRow"));
     }
 
+    // The app went on to settings while its tab bar held the focus: the focus sits on
+    // the settings tab, the one highlighted.
+    void onTvTheTabBarFocusSitsOnTheSettingsTab()
+    {
+        SettingsApp app;
+        QVERIFY(app.open("/settings", "settingsPlaylistsSection", {1920, 1080}, QStringLiteral("en"), true));
+        QTRY_VERIFY(focusedControl(app) && inside(focusedControl(app), app.shown("tvTabBar")));
+        QTRY_COMPARE(focusedControl(app)->objectName(), QStringLiteral("tvTab7"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+    }
+
+    // Down alone takes the remote from the section's first chip through its header and
+    // the auto-reload chip to the first source, in both reading directions.
+    void onTvDownWalksTheSourcesHeaderInOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("ar") << QStringLiteral("ar");
+    }
+
+    void onTvDownWalksTheSourcesHeaderInOrder()
+    {
+        QFETCH(QString, language);
+        SettingsApp app;
+        PlaylistsCloud playlists(app.cloud);
+        playlists.playlists = QJsonArray{PlaylistsCloud::record("p1", "m3u", true, "Home")};
+        QVERIFY(app.open("/settings", "settingsPlaylistRow", {1920, 1080}, language, true));
+        QTRY_COMPARE(itemsNamed(app.window(), "testRowChip").size(), 1);
+        app.revealed(app.shown("settingsRefreshListChip"))->forceActiveFocus(Qt::TabFocusReason);
+        for (const QString& next : {"settingsAddPlaylistChip", "settingsAutoRefreshChip", "testRowChip"}) {
+            app.key(Qt::Key_Down);
+            QTRY_VERIFY2(inside(focusedControl(app), app.shown(next)), qPrintable(next));
+            TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
+        }
+    }
+
     // What the settings page opens on TV, pages and dialogs alike: opened by the remote
     // from its row, its first control takes the focus once its content is there, and
     // Back (or the dialog's own closing control) hands the focus to the row again.

@@ -31,15 +31,6 @@ RoutePage {
         when: page.arguments !== undefined
     }
 
-    Connections {
-        target: controller.load
-
-        function onChanged() {
-            if (page.tv && controller.load.viewCase === ViewCase.Content)
-                page.focusFirstControlLater();
-        }
-    }
-
     AsyncDetailScreen {
         anchors.fill: parent
         title: Messages.tr.text("series")

@@ -14,11 +14,6 @@ RoutePage {
 
     objectName: "episodeListScreen"
     firstControl: page.firstRow ? page.firstRow.focusControl : null
-    // The rows arrive after the page is shown: the TV layout focuses the first once made.
-    onFirstRowChanged: {
-        if (TvMode.isTv && page.firstRow)
-            page.focusFirstControlLater();
-    }
 
     EpisodeListController {
         id: controller

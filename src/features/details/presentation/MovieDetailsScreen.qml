@@ -26,17 +26,6 @@ RoutePage {
         onSaved: controller.reloadAfterFix()
     }
 
-    // The TV layout puts the focus on the first action once the movie shows, a turn
-    // later, when the action bar has its controls.
-    Connections {
-        target: controller.load
-
-        function onChanged() {
-            if (page.tv && controller.load.viewCase === ViewCase.Content)
-                page.focusFirstControlLater();
-        }
-    }
-
     AsyncDetailScreen {
         anchors.fill: parent
         title: Messages.tr.text("movies")

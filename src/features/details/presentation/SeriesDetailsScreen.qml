@@ -38,16 +38,6 @@ RoutePage {
         when: page.arguments !== undefined
     }
 
-    // The TV layout puts the focus on the first action once the series shows.
-    Connections {
-        target: controller.tvBody
-
-        function onSeriesChanged() {
-            if (page.tv)
-                page.focusFirstControlLater();
-        }
-    }
-
     AsyncDetailScreen {
         anchors.fill: parent
         title: Messages.tr.text("series")

@@ -319,7 +319,9 @@ void PlaybackController::handleApplicationState(Qt::ApplicationState state)
 bool PlaybackController::handleKey(int key, int modifiers)
 {
     using Action = PlayerKeyMap::Action;
-    const PlayerKeyMap::Context context{tvLayout(), m_fullScreen, m_controls->isVisible()};
+    // The controls are drawn only over a playing picture: while the stream loads, Back
+    // leaves rather than hiding controls nobody sees.
+    const PlayerKeyMap::Context context{tvLayout(), m_fullScreen, showsVideo() && m_controls->isVisible()};
     const Action action = PlayerKeyMap::actionFor(key, Qt::KeyboardModifiers(modifiers), context);
     switch (action) {
     case Action::None:

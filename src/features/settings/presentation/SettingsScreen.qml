@@ -9,29 +9,11 @@ RoutePage {
 
     readonly property bool tv: TvMode.isTv
 
-    // The page's control that last held the focus, and the one that held it as the page
-    // was covered: Back from a page opened here hands the focus back to the row that
-    // opened it.
-    property Item lastControl: null
-    property Item returnControl: null
-
     objectName: "settingsScreen"
-    firstControl: page.returnControl ?? profileCard.switchButton
+    firstControl: profileCard.switchButton
     onVisibleChanged: {
-        if (page.visible) {
+        if (page.visible)
             controller.reloadProfile();
-            returnFocus.restart();
-        } else {
-            page.returnControl = page.lastControl;
-        }
-    }
-
-    function holds(item) {
-        for (let up = item; up; up = up.parent) {
-            if (up === page)
-                return true;
-        }
-        return false;
     }
 
     SettingsScreenController {
@@ -55,32 +37,6 @@ RoutePage {
 
     SettingsAboutDialog {
         controller: controller
-    }
-
-    Connections {
-        target: page.Window.window
-
-        function onActiveFocusItemChanged() {
-            const focused = page.Window.activeFocusItem;
-            if (page.visible && focused && focused.activeFocusOnTab && page.holds(focused))
-                page.lastControl = focused;
-        }
-    }
-
-    // The pages opened from here cover the whole shell, so the shell, not this page, is
-    // what Back uncovers: the focus goes back to the row that opened the page then, unless
-    // the viewer holds it outside this page (the tab bar).
-    Timer {
-        id: returnFocus
-
-        interval: 0
-        onTriggered: {
-            const control = page.returnControl;
-            const focused = page.Window.activeFocusItem;
-            const heldElsewhere = focused && focused.visible && focused.activeFocusOnTab && !page.holds(focused);
-            if (TvMode.isTv && page.visible && !heldElsewhere && control && control.visible && control.enabled)
-                control.forceActiveFocus(Qt.TabFocusReason);
-        }
     }
 
     Rectangle {

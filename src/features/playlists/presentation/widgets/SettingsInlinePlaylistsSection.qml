@@ -89,9 +89,12 @@ FocusScope {
                         font: AppTypography.bodySmall.font
                     }
 
+                    // On TV the chips stand one above the other, as the sources' actions do,
+                    // so Down goes from each to the next and on to the auto-reload chip.
                     Flow {
                         width: parent.width
                         spacing: 10
+                        flow: section.tv ? Flow.TopToBottom : Flow.LeftToRight
 
                         AdaptiveActionChip {
                             objectName: "settingsRefreshListChip"
