@@ -1,4 +1,5 @@
 #include "core/api/api_client.h"
+#include "core/services/user_settings_repository.h"
 #include "core/storage/secure_storage_service.h"
 #include "features/playlists/data/playlists_exception.h"
 #include "features/playlists/data/playlists_repository.h"
@@ -141,6 +142,35 @@ private slots:
         await(h.cubit.loadAsync());
         QVERIFY(h.state().initialised && h.state().isEmpty());
         QVERIFY(h.state().errorMessage && h.state().errorMessage->contains("\"id\""));
+    }
+
+    // The shell and the first page both ask for the playlists as a profile is chosen:
+    // one answer serves both, and a load asked for after it has come, or the reload
+    // after a change, asks again.
+    void loadsAskedForAtOnceShareOneAnswer()
+    {
+        PlaylistsClientFixture f;
+        f.playlists.playlists = {PlaylistsCloud::record("p1", "m3u", true)};
+        f.cloud.on("GET", "/users/me/settings", FakeResponse::json(QJsonObject{{"catalogAutoRefreshMinutes", 0}}));
+        UserSettingsRepository settings{f.api};
+        PlaylistsCubit cubit{f.repository, f.storage, settings, {}, f.clock, std::make_unique<ManualOneShotTimer>()};
+        auto shell = cubit.loadAsync(true);
+        auto page = cubit.loadAsync(false);
+        await(std::move(shell));
+        await(std::move(page));
+        QCOMPARE(f.cloud.count("GET", "/users/me/settings"), 1);
+        QCOMPARE(f.cloud.count("GET", "/playlists"), 1);
+        QVERIFY(cubit.state().initialised && !cubit.state().loading);
+        QCOMPARE(ids(cubit.state()), QStringList{"p1*"});
+
+        await(cubit.loadAsync(true));
+        QCOMPARE(f.cloud.count("GET", "/playlists"), 2);
+
+        auto pull = cubit.loadAsync(true);
+        await(cubit.deletePlaylistAsync(QStringLiteral("p1")));
+        await(std::move(pull));
+        QCOMPARE(f.cloud.count("GET", "/playlists"), 4);
+        QVERIFY(cubit.state().isEmpty());
     }
 
     // Mutations

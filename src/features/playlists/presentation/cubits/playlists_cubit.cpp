@@ -8,6 +8,8 @@
 #include "features/playlists/presentation/playlist_failure_text.h"
 #include "features/playlists/presentation/widgets/catalog_auto_refresh.h"
 
+#include <QCoroFuture>
+#include <QPromise>
 #include <QSet>
 #include <algorithm>
 
@@ -61,14 +63,53 @@ void PlaylistsCubit::markForegroundCatalogWork(const QString& id)
     });
 }
 
+void PlaylistsCubit::markLoading()
+{
+    change([](PlaylistsState& s) {
+        s.loading = true;
+        s.errorMessage.reset();
+    });
+}
+
 QCoro::Task<> PlaylistsCubit::loadAsync(bool silent)
+{
+    if (!m_pendingLoad) {
+        co_await startLoad(silent);
+        co_return;
+    }
+    if (!silent) {
+        markLoading();
+    }
+    QFuture<void> pending = m_pendingLoad->done;
+    co_await pending;
+}
+
+QCoro::Task<> PlaylistsCubit::startLoad(bool silent)
+{
+    QPromise<void> promise;
+    promise.start();
+    const quint64 id = ++m_lastLoadId;
+    m_pendingLoad = PendingLoad{id, promise.future()};
+    const auto ticket = m_guard.ticket();
+    co_await fetchAndPublish(silent, id);
+    if (ticket.ownerAlive()) {
+        stopJoining(id);
+    }
+    promise.finish();
+}
+
+void PlaylistsCubit::stopJoining(quint64 loadId)
+{
+    if (m_pendingLoad && m_pendingLoad->id == loadId) {
+        m_pendingLoad.reset();
+    }
+}
+
+QCoro::Task<> PlaylistsCubit::fetchAndPublish(bool silent, quint64 loadId)
 {
     const auto ticket = m_guard.ticket();
     if (!silent) {
-        change([](PlaylistsState& s) {
-            s.loading = true;
-            s.errorMessage.reset();
-        });
+        markLoading();
     }
     std::optional<QList<Playlist>> fetched;
     std::exception_ptr failure;
@@ -94,6 +135,7 @@ QCoro::Task<> PlaylistsCubit::loadAsync(bool silent)
         if (!ticket.live()) {
             co_return;
         }
+        stopJoining(loadId);
         fetched = playlists;
         if (!playlists.isEmpty() && std::ranges::none_of(playlists, &Playlist::isActive)) {
             std::exception_ptr activationFailure;
@@ -131,6 +173,7 @@ QCoro::Task<> PlaylistsCubit::loadAsync(bool silent)
     if (!failure || !ticket.live()) {
         co_return;
     }
+    stopJoining(loadId);
     const QString reason = playlistFailureText(failure);
     qCDebug(lcPlaylists) << "Loading the playlists failed:" << reason;
     change([&fetched, &reason](PlaylistsState& s) {
@@ -263,7 +306,7 @@ QCoro::Task<Playlist> PlaylistsCubit::saveAndReload(std::function<QCoro::Task<Pl
         Playlist saved = co_await send();
         // The silent load activates the first playlist when none is active yet.
         if (ticket.live()) {
-            co_await loadAsync(true);
+            co_await startLoad(true);
         }
         if (ticket.live()) {
             afterPlaylistMutationKickCloudSync();
@@ -284,7 +327,7 @@ QCoro::Task<> PlaylistsCubit::deletePlaylistAsync(QString id)
     try {
         co_await m_repository.deletePlaylist(std::move(id));
         if (ticket.live()) {
-            co_await loadAsync(true);
+            co_await startLoad(true);
         }
         if (ticket.live()) {
             change([](PlaylistsState& s) { s.mutating = false; });
@@ -541,6 +584,7 @@ void PlaylistsCubit::reset()
     m_rearmGuard.supersede();
     m_timer->stop();
     m_scheduledRunInProgress = false;
+    m_pendingLoad.reset();
     if (!m_publisher.isClosed()) {
         m_publisher.publish(PlaylistsState{});
     }

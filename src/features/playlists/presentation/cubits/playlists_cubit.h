@@ -18,6 +18,7 @@
 #include "features/playlists/presentation/cubits/playlists_state.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
@@ -76,7 +77,8 @@ public:
     Q_INVOKABLE void evaluateCatalogAutoRefreshDue();
 
     // Loads the auto-refresh interval and the list; activates the first playlist when
-    // none is active. Never fails: a failure is recorded in `errorMessage`.
+    // none is active. Never fails: a failure is recorded in `errorMessage`. Asked for
+    // while another load still waits for its list, it waits for that one instead.
     QCoro::Task<> loadAsync(bool silent = false);
     // These record a failure in `errorMessage` and fail with it.
     QCoro::Task<> activateAsync(QString id);
@@ -112,7 +114,19 @@ signals:
     void stateChanged();
 
 private:
+    // A load whose list is still to come, which a load asked for meanwhile waits for.
+    struct PendingLoad {
+        quint64 id = 0;
+        QFuture<void> done;
+    };
+
     void change(const std::function<void(PlaylistsState&)>& edit);
+    void markLoading();
+    // A load that asks the cloud whatever else is in flight (after a change of the list).
+    QCoro::Task<> startLoad(bool silent);
+    QCoro::Task<> fetchAndPublish(bool silent, quint64 loadId);
+    // Later loads ask for themselves: the list of load `loadId` has come.
+    void stopJoining(quint64 loadId);
     // An activation, creation, update or deletion begins.
     void startMutation();
     // A probe or refresh of `id` runs in the foreground.
@@ -152,4 +166,6 @@ private:
     // Re-arms of the timer interleave at a keychain read; the newest one decides.
     AwaitGuard m_rearmGuard;
     bool m_scheduledRunInProgress = false;
+    std::optional<PendingLoad> m_pendingLoad;
+    quint64 m_lastLoadId = 0;
 };
