@@ -535,7 +535,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"skipPromptButton"_s), pageWait);
         walk.shot(u"tv-skip-intro-prompt"_s);
         walk.key(u"Return"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!walk.itemWithText(u"skipPromptLabel"_s, u"Skip intro"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.itemWithText(u"skipPromptLabel"_s, skipIntro), pageWait);
         QTRY_VERIFY_WITH_TIMEOUT(playedSecondsByRemote(walk) >= 12, pageWait);
 
         QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"upNextButton"_s), 2 * pageWait);
