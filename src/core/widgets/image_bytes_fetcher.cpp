@@ -8,6 +8,8 @@
 #include "core/utils/poster_display_url.h"
 #include "core/widgets/widgets_logging.h"
 
+#include <QCoroFuture>
+#include <QPromise>
 #include <QUrl>
 #include <chrono>
 
@@ -18,6 +20,8 @@ using Kind = ApiError::Kind;
 
 constexpr auto directTimeout = 30s;
 const QString proxyPath = QStringLiteral("image-proxy/playlist");
+const QString proxyRoute = QStringLiteral("proxy|");
+const QString directRoute = QStringLiteral("direct|");
 
 bool hasNetworkScheme(const QString& url)
 {
@@ -118,7 +122,11 @@ QCoro::Task<std::optional<FetchedImage>> ImageBytesFetcher::fetchNetworkOrProxy(
     }
     const QString playlistId = activePlaylistId();
     if (!playlistId.isEmpty() && startsWithHttp(*upgraded) && m_api) {
-        co_return co_await fetchViaProxy(*upgraded, playlistId, url, cancel);
+        const QString key = proxyRoute + PlaylistImageBytesCache::key(playlistId, *upgraded);
+        Fetch viaProxy = [this, upgradedUrl = *upgraded, playlistId, url, cancel] {
+            return fetchViaProxy(upgradedUrl, playlistId, url, cancel);
+        };
+        co_return co_await shareFetch(key, cancel, std::move(viaProxy));
     }
     const std::optional<QString> display = posterDisplayUrl(url);
     if (!display) {
@@ -206,6 +214,17 @@ QCoro::Task<std::optional<QByteArray>> ImageBytesFetcher::fetchRetrying(
     if (!hasNetworkScheme(url)) {
         co_return dataUrlBytes(url);
     }
+    Fetch direct = [this, url, cancel] { return fetchDirectRetrying(url, cancel); };
+    std::optional<FetchedImage> fetched = co_await shareFetch(directRoute + url, cancel, std::move(direct));
+    if (!fetched) {
+        co_return std::nullopt;
+    }
+    co_return std::move(fetched->bytes);
+}
+
+QCoro::Task<std::optional<FetchedImage>> ImageBytesFetcher::fetchDirectRetrying(
+    QString url, std::shared_ptr<ApiCancelToken> cancel)
+{
     for (int attempt = 0; attempt < attemptsPerRoute; ++attempt) {
         if (cancelled(cancel)) {
             co_return std::nullopt;
@@ -213,7 +232,7 @@ QCoro::Task<std::optional<QByteArray>> ImageBytesFetcher::fetchRetrying(
         try {
             QByteArray bytes = co_await getDirect(url, cancel);
             if (!bytes.isEmpty()) {
-                co_return bytes;
+                co_return FetchedImage{std::move(bytes), true};
             }
         } catch (const ApiError& error) {
             if (error.kind() == Kind::Cancelled) {
@@ -222,6 +241,45 @@ QCoro::Task<std::optional<QByteArray>> ImageBytesFetcher::fetchRetrying(
         }
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<FetchedImage>> ImageBytesFetcher::shareFetch(
+    QString key, std::shared_ptr<ApiCancelToken> cancel, Fetch fetch)
+{
+    const AwaitGuard::Ticket alive = m_lifetime.ticket();
+    for (auto flight = m_flights.constFind(key); flight != m_flights.cend(); flight = m_flights.constFind(key)) {
+        Flight joined = flight.value();
+        std::optional<FetchedImage> fetched = co_await joined.outcome;
+        if (cancelled(cancel) || !alive.live()) {
+            co_return std::nullopt;
+        }
+        // Only an owner that gave up leaves the picture to be asked for again.
+        if (fetched || !cancelled(joined.ownerCancel)) {
+            co_return fetched;
+        }
+    }
+
+    QPromise<std::optional<FetchedImage>> promise;
+    promise.start();
+    const quint64 id = ++m_lastFlightId;
+    m_flights.insert(key, Flight{id, promise.future(), cancel});
+    const auto land = [this, &alive, &key, id] {
+        if (alive.live() && m_flights.value(key).id == id) {
+            m_flights.remove(key);
+        }
+    };
+    try {
+        std::optional<FetchedImage> fetched = co_await fetch();
+        land();
+        promise.addResult(fetched);
+        promise.finish();
+        co_return fetched;
+    } catch (...) {
+        land();
+        promise.setException(std::current_exception());
+        promise.finish();
+        throw;
+    }
 }
 
 QCoro::Task<QByteArray> ImageBytesFetcher::getDirect(QString url, std::shared_ptr<ApiCancelToken> cancel)

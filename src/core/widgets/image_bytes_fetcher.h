@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/state/await_guard.h"
 #include "core/utils/clock.h"
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QFuture>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
@@ -28,11 +31,14 @@ struct FetchedImage {
 // viewer's network may not), with short pauses after transient failures, and falls
 // back to the image host itself; bytes that arrive are kept in the playlist image byte
 // cache, so a picture seen before costs no request. Without an active playlist the
-// host is asked directly, three times at most.
+// host is asked directly, three times at most. Callers that want one picture by one
+// route at the same time share one fetch.
 //
 // Only http, https and data addresses are fetched, an answer larger than
 // `maxImageBytes` is refused, and a direct request carries none of the session's
 // credentials. Cancelling the token given to a fetch aborts it: it then answers none.
+// The fetch shared by several callers is the first caller's: when that one cancels, the
+// others ask again for themselves.
 class ImageBytesFetcher : public QObject {
     Q_OBJECT
 
@@ -66,10 +72,23 @@ signals:
     void activePlaylistChanged();
 
 private:
+    using Fetch = std::function<QCoro::Task<std::optional<FetchedImage>>()>;
+    // A fetch of one picture by one route, awaited by every caller that wants it meanwhile.
+    struct Flight {
+        quint64 id = 0;
+        QFuture<std::optional<FetchedImage>> outcome;
+        // The first caller's token, which the fetch runs under.
+        std::shared_ptr<ApiCancelToken> ownerCancel;
+    };
+
+    // Joins the fetch of `key` in flight, or runs `fetch` as the one others join.
+    QCoro::Task<std::optional<FetchedImage>> shareFetch(
+        QString key, std::shared_ptr<ApiCancelToken> cancel, Fetch fetch);
     QCoro::Task<std::optional<FetchedImage>> fetchViaProxy(
         QString upgradedUrl, QString playlistId, QString originalUrl, std::shared_ptr<ApiCancelToken> cancel);
     QCoro::Task<std::optional<FetchedImage>> fetchDirectAfterProxy(
         QString url, QString playlistId, QString cacheUrl, std::shared_ptr<ApiCancelToken> cancel);
+    QCoro::Task<std::optional<FetchedImage>> fetchDirectRetrying(QString url, std::shared_ptr<ApiCancelToken> cancel);
     // One direct request; throws ApiError.
     QCoro::Task<QByteArray> getDirect(QString url, std::shared_ptr<ApiCancelToken> cancel);
 
@@ -81,4 +100,7 @@ private:
     QString m_lastActivePlaylist;
     QNetworkAccessManager m_ownNetwork;
     std::unique_ptr<ApiTransport> m_transport;
+    QHash<QString, Flight> m_flights;
+    quint64 m_lastFlightId = 0;
+    AwaitGuard m_lifetime;
 };

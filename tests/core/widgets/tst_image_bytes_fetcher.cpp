@@ -226,6 +226,70 @@ private slots:
         QVERIFY(!await(std::move(task)));
         QCOMPARE(fixture.cloud.requests().size(), 1);
     }
+
+    void fetchesOfOnePictureAtOnceShareOneRequest_data()
+    {
+        QTest::addColumn<QString>("playlist");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("expectedPaths");
+        const QString proxied = QStringLiteral("/api/v1") + proxyPath;
+        QTest::newRow("through the proxy") << "pl-shared" << 200 << QStringList{proxied};
+        QTest::newRow("from the host") << QString() << 200 << QStringList{"/img/shared.png"};
+        // The proxy refuses, so does the host: every caller gets none from one try of each.
+        QTest::newRow("failing") << "pl-shared-missing" << 404 << QStringList{proxied, "/img/shared.png"};
+    }
+    void fetchesOfOnePictureAtOnceShareOneRequest()
+    {
+        QFETCH(QString, playlist);
+        QFETCH(int, status);
+        QFETCH(QStringList, expectedPaths);
+        ImageFixture fixture;
+        fixture.activePlaylist = playlist;
+        const FakeResponse answer = status == 200 ? png(Qt::cyan) : FakeResponse::empty(status);
+        fixture.cloud.on("GET", proxyPath, answer);
+        fixture.cloud.onRaw("GET", "/img/shared.png", answer);
+        const QString url = ImageFixture::imageUrl("shared.png");
+        std::vector<QCoro::Task<std::optional<FetchedImage>>> fetches;
+        for (int caller = 0; caller < 3; ++caller) {
+            fetches.push_back(fixture.fetcher.fetchNetworkOrProxy(url, std::make_shared<ApiCancelToken>()));
+        }
+        for (auto& fetch : fetches) {
+            const std::optional<FetchedImage> fetched = await(std::move(fetch));
+            QCOMPARE(fetched.has_value(), status == 200);
+            if (fetched) {
+                QCOMPARE(fetched->bytes, pngBytes(Qt::cyan));
+            }
+        }
+        QStringList paths;
+        for (const RecordedRequest& request : fixture.cloud.requests()) {
+            paths.append(request.path);
+        }
+        QCOMPARE(paths, expectedPaths);
+    }
+
+    void othersStillGetThePictureWhenTheFirstCallerCancels()
+    {
+        ImageFixture fixture;
+        fixture.activePlaylist = "pl-owner-leaves";
+        fixture.cloud.hold("GET", proxyPath);
+        const QString url = QStringLiteral("https://images.example/leaving.png");
+        auto ownerCancel = std::make_shared<ApiCancelToken>();
+        auto owner = fixture.fetcher.fetchNetworkOrProxy(url, ownerCancel);
+        auto second = fixture.fetcher.fetchNetworkOrProxy(url, std::make_shared<ApiCancelToken>());
+        auto third = fixture.fetcher.fetchNetworkOrProxy(url, std::make_shared<ApiCancelToken>());
+        QTRY_COMPARE(fixture.cloud.heldCount(), 1);
+        ownerCancel->cancel();
+        QVERIFY(!await(std::move(owner)));
+        // One of the others asks again for both.
+        QTRY_COMPARE(fixture.cloud.heldCount(), 2);
+        fixture.cloud.answerAllHeld(png(Qt::magenta));
+        for (auto* fetch : {&second, &third}) {
+            const std::optional<FetchedImage> fetched = await(std::move(*fetch));
+            QVERIFY(fetched);
+            QCOMPARE(fetched->bytes, pngBytes(Qt::magenta));
+        }
+        QCOMPARE(fixture.cloud.count("GET", proxyPath), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(ImageBytesFetcherTest)
