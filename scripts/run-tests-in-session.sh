@@ -27,7 +27,7 @@ if [[ "${TAVRIN_SKIP_ASAN:-0}" != 1 ]]; then
     # display tests stay out: the system's GL and xkb libraries report before our code runs.
     printf '\n== AddressSanitizer + UBSan: unit and offscreen view tests (%s)\n' "$asan_dir"
     # In batches: GCC spends about two seconds loading the precompiled header into each
-    # file, which a batch pays once.
+    # file, which a batch pays once. Line tables are all the reports need of debug info.
     cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
         -DCMAKE_CXX_COMPILER=g++ -DTAVRIN_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build "$asan_dir" --parallel "$jobs" --target tavrin_unit_tests tavrin_qml_tests
