@@ -27,9 +27,9 @@ if [[ "${TAVRIN_SKIP_ASAN:-0}" != 1 ]]; then
     # display tests stay out: the system's GL and xkb libraries report before our code runs.
     printf '\n== AddressSanitizer + UBSan: unit and offscreen view tests (%s)\n' "$asan_dir"
     # In batches: GCC spends about two seconds loading the precompiled header into each
-    # file, which a batch pays once.
+    # file, which a batch pays once. Line tables are all the reports need of debug info.
     cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
-        -DCMAKE_CXX_COMPILER=g++ -DTAVRIN_UNITY_BUILD=ON
+        -DCMAKE_CXX_COMPILER=g++ -DTAVRIN_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build "$asan_dir" --parallel "$jobs" --target tavrin_unit_tests tavrin_qml_tests
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
     LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \

@@ -39,8 +39,11 @@ python3 scripts/check-coawait-temporaries.py src tests bench fuzz runner
 
 step "configure and build ($build_dir)"
 # clang builds the suite in about three quarters of GCC's time and passes it; the
-# sanitizer pass stays on GCC, so both compilers build every change.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER="${TAVRIN_CXX:-clang++}"
+# sanitizer pass stays on GCC, so both compilers build every change. The App library
+# compiles in batches (with its compiled QML, about a third of the time file by file),
+# and debug information is line tables only: enough for a backtrace, far less to emit.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER="${TAVRIN_CXX:-clang++}" \
+    -DTAVRIN_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build "$build_dir" --parallel "$jobs"
 
 step "qmllint"
