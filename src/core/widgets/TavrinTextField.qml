@@ -37,8 +37,13 @@ FocusScope {
 
     // Built the first time it is asked for: most fields never open one.
     function openKeyboard() {
-        if (!internal.keyboard)
-            internal.keyboard = keyboardComponent.createObject(field);
+        if (!internal.keyboard) {
+            internal.keyboard = keyboardComponent.createObject(field, {
+                "target": input,
+                "placeholder": Qt.binding(() => field.hint.length > 0 ? field.hint : field.label)
+            });
+            internal.keyboard.done.connect(field.accepted);
+        }
         internal.keyboard.show();
     }
 
@@ -171,11 +176,7 @@ FocusScope {
     Component {
         id: keyboardComponent
 
-        TvOnScreenKeyboard {
-            target: input
-            placeholder: field.hint.length > 0 ? field.hint : field.label
-            onDone: field.accepted()
-        }
+        TvOnScreenKeyboard {}
     }
 
     component FieldIconButton: AbstractButton {

@@ -56,6 +56,7 @@ Popup {
     parent: T.Overlay.overlay
     x: 0
     y: keyboard.parent ? keyboard.parent.height - keyboard.height : 0
+    height: keyboard.topPadding + panel.implicitHeight + keyboard.bottomPadding
     width: keyboard.parent ? keyboard.parent.width : implicitWidth
     modal: true
     dim: false
@@ -67,8 +68,9 @@ Popup {
     rightPadding: 24
 
     onOpened: {
-        if (internal.firstKey)
-            internal.firstKey.forceActiveFocus(Qt.TabFocusReason);
+        const first = internal.firstRow ? internal.firstRow.firstKey() : null;
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason);
     }
     onClosed: {
         if (keyboard.target && keyboard.target.visible && keyboard.target.enabled)
@@ -78,8 +80,8 @@ Popup {
     QtObject {
         id: internal
 
-        // Where the focus lands as the keyboard opens; built again with each letter set.
-        property Item firstKey: null
+        // Its first key takes the focus as the keyboard opens; built again with each letter set.
+        property TvKeyboardRow firstRow: null
     }
 
     background: Rectangle {
@@ -97,10 +99,17 @@ Popup {
         }
     }
 
-    contentItem: FocusScope {
+    contentWidth: panel.implicitWidth
+    contentHeight: panel.implicitHeight
+
+    FocusScope {
+        id: panel
+
         objectName: "tvKeyboard"
+        width: parent ? parent.width : panel.implicitWidth
         implicitWidth: keys.implicitWidth
         implicitHeight: keys.implicitHeight
+        focus: true
 
         // A key pressed while the keyboard is open goes to its focused key alone.
         WindowKeyHandler {
@@ -151,25 +160,20 @@ Popup {
 
             Repeater {
                 model: TvKeyboardRules.characterRows(keyboard.letterSet)
+                onItemAdded: (index, row) => {
+                    row.keyWidth = keyboard.keyWidth;
+                    row.keyHeight = keyboard.keyHeight;
+                    row.spacing = keyboard.keyGap;
+                    row.typed.connect(keyboard.type);
+                    if (index === 0)
+                        internal.firstRow = row;
+                }
 
-                delegate: Row {
-                    id: row
-
+                delegate: TvKeyboardRow {
                     required property var modelData
-                    required property int index
 
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: keyboard.keyGap
-                    LayoutMirroring.enabled: false
-
-                    Repeater {
-                        model: row.modelData
-                        delegate: characterKey
-                        onItemAdded: (position, key) => {
-                            if (row.index === 0 && position === 0)
-                                internal.firstKey = key;
-                        }
-                    }
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                    characters: modelData
                 }
             }
 
@@ -185,9 +189,12 @@ Popup {
                     onActivated: keyboard.letterSet = TvKeyboardRules.otherSet(keyboard.letterSet)
                 }
 
-                Repeater {
-                    model: TvKeyboardRules.symbols
-                    delegate: characterKey
+                TvKeyboardRow {
+                    characters: TvKeyboardRules.symbols
+                    spacing: keyboard.keyGap
+                    keyWidth: keyboard.keyWidth
+                    keyHeight: keyboard.keyHeight
+                    onTyped: character => keyboard.type(character)
                 }
 
                 TvNumericKey {
@@ -217,20 +224,6 @@ Popup {
                     Accessible.name: Messages.tr.text("keypadSubmit")
                     onActivated: keyboard.finish()
                 }
-            }
-        }
-
-        Component {
-            id: characterKey
-
-            TvNumericKey {
-                required property string modelData
-
-                objectName: "tvKey_" + modelData
-                width: keyboard.keyWidth
-                height: keyboard.keyHeight
-                label: modelData
-                onActivated: keyboard.type(modelData)
             }
         }
     }

@@ -76,6 +76,7 @@ tavrin_qml(
     TvTextLink.qml
     TvDialogButton.qml
     TvNumericKey.qml
+    TvKeyboardRow.qml
     TvNumericKeypad.qml
     TvOnScreenKeyboard.qml
     TvPageHeader.qml

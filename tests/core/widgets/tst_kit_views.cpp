@@ -12,7 +12,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -69,6 +68,18 @@ class KitViewsTest : public QObject {
     TvMode m_tvMode{nullptr};
 
     void setTv(bool tv) { await(m_tvMode.setTvLayoutEnabled(tv, &m_storage)); }
+
+    // `body` in a window of TV size in the TV layout, the app's texts in `language`.
+    bool loadOnTv(QmlWindowFixture& fixture, const QString& language, const QByteArray& body)
+    {
+        setTv(true);
+        Messages* messages = fixture.tvMode() ? Messages::forEngine(fixture.engine()) : nullptr;
+        if (!messages) {
+            return false;
+        }
+        messages->setPickedLanguage(language);
+        return fixture.load(window({1920, 1080}, body));
+    }
 
 private slots:
     void initTestCase() { QmlSingletonInstance<TvMode>::set(&m_tvMode); }
@@ -305,14 +316,8 @@ private slots:
         QFETCH(int, accepts);
         QFETCH(bool, open);
 
-        setTv(true);
         QmlWindowFixture fixture;
-        QVERIFY(fixture.tvMode());
-        Messages* messages = Messages::forEngine(fixture.engine());
-        QVERIFY(messages);
-        messages->setPickedLanguage(language);
-        const auto restoreLanguage = qScopeGuard([messages] { messages->setPickedLanguage(QStringLiteral("en")); });
-        QVERIFY(fixture.load(window({1920, 1080}, R"(
+        QVERIFY(loadOnTv(fixture, language, R"(
             TavrinTextField {
                 id: field
                 objectName: "field"
@@ -325,7 +330,7 @@ private slots:
                     target: field.input
                     function onTextEdited() { field.edits++ }
                 }
-            })")));
+            })"));
         QQuickItem* field = fixture.item("field");
         QQuickItem* input = fixture.item("fieldInput");
         field->setProperty("secret", secret);
@@ -385,17 +390,11 @@ private slots:
         QFETCH(QString, secondLetter);
         const bool arabic = language == u"ar";
 
-        setTv(true);
         QmlWindowFixture fixture;
-        QVERIFY(fixture.tvMode());
-        Messages* messages = Messages::forEngine(fixture.engine());
-        QVERIFY(messages);
-        messages->setPickedLanguage(language);
-        const auto restoreLanguage = qScopeGuard([messages] { messages->setPickedLanguage(QStringLiteral("en")); });
         const QByteArray mirroring = arabic ? "true" : "false";
-        QVERIFY(fixture.load(window({1920, 1080}, "LayoutMirroring.enabled: " + mirroring + R"(
+        QVERIFY(loadOnTv(fixture, language, "LayoutMirroring.enabled: " + mirroring + R"(
             LayoutMirroring.childrenInherit: true
-            TavrinTextField { objectName: "field"; width: 600; focus: true })")));
+            TavrinTextField { objectName: "field"; width: 600; focus: true })"));
         QTRY_VERIFY(fixture.item("fieldInput")->hasActiveFocus());
         QTest::keyClick(fixture.window(), Qt::Key_Return);
         QTRY_COMPARE(fixture.focusedName(), firstLetter);

@@ -99,10 +99,7 @@ void TestCatalogPages::tvSortDialogChangesTheOrder()
 void TestCatalogPages::tvSearchIsTypedOnTheOnScreenKeyboard()
 {
     CatalogPagesFixture f;
-    f.content.cloud.on("GET", u"/search"_s,
-        FakeResponse::json(QJsonObject{{u"data"_s,
-            QJsonObject{{u"movies"_s, numberedTitles(u"m"_s, 1, 8)}, {u"series"_s, numberedTitles(u"s"_s, 1, 6)},
-                {u"channels"_s, numberedTitles(u"c"_s, 1, 5)}}}}));
+    f.answerSearches();
     GalleryWindow gallery;
     QVERIFY(gallery.load(GalleryTier::Tv, u"en"_s, "    SearchScreen { anchors.fill: parent; focus: true }\n"));
     QQuickWindow* window = gallery.fixture().window();
