@@ -23,4 +23,5 @@ public:
     {
         return isActivationKey(key, Qt::KeyboardModifiers(modifiers));
     }
+    Q_INVOKABLE bool isBack(int key) const { return isBackKey(key); }
 };

@@ -8,9 +8,11 @@ import Tavrin
 // field without a model holds its own `text` (a dialog's PIN). A secret field never
 // echoes what is typed; with `revealable` an eye button shows it on demand. With
 // `clearable` a cross empties the field while it holds text. Enter raises `accepted`
-// (the form's "next" or "done"); in the TV layout Up and Down move on to the nearest
-// control, as the remote's arrows do everywhere else. The box keeps one height whatever
-// script it holds, and its text starts on the reading side of the page, empty or not.
+// (the form's "next" or "done"). In the TV layout Up and Down move on to the nearest
+// control, as the remote's arrows do everywhere else, and Enter or Select opens the
+// on-screen keyboard over the page, whose Done raises `accepted` in Enter's place. The
+// box keeps one height whatever script it holds, and its text starts on the reading
+// side of the page, empty or not.
 FocusScope {
     id: field
 
@@ -32,6 +34,18 @@ FocusScope {
     readonly property bool hasError: field.errorText.length > 0
 
     signal accepted
+
+    // Built the first time it is asked for: most fields never open one.
+    function openKeyboard() {
+        if (!internal.keyboard) {
+            internal.keyboard = keyboardComponent.createObject(field, {
+                "target": input,
+                "placeholder": Qt.binding(() => field.hint.length > 0 ? field.hint : field.label)
+            });
+            internal.keyboard.done.connect(field.accepted);
+        }
+        internal.keyboard.show();
+    }
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
@@ -107,8 +121,15 @@ FocusScope {
                     }
                     onAccepted: field.accepted()
                     Keys.onPressed: event => {
-                        if (TvMode.isTv && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
+                        if (!TvMode.isTv)
+                            return;
+                        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
                             event.accepted = SpatialNavigator.moveForKey(input, event.key, event.modifiers);
+                        } else if (TvKeyboardRules.opensKeyboard(event.key, event.modifiers)) {
+                            event.accepted = true;
+                            if (!event.isAutoRepeat)
+                                field.openKeyboard();
+                        }
                     }
                 }
 
@@ -144,6 +165,18 @@ FocusScope {
             color: AppTheme.inputErrorBorderColor
             font: AppTypography.inputHint.font
         }
+    }
+
+    QtObject {
+        id: internal
+
+        property TvOnScreenKeyboard keyboard: null
+    }
+
+    Component {
+        id: keyboardComponent
+
+        TvOnScreenKeyboard {}
     }
 
     component FieldIconButton: AbstractButton {

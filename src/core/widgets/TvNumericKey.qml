@@ -1,12 +1,14 @@
 import QtQuick
 import Tavrin
 
-// One key of the on-screen keypad: its icon when it has one, else its label.
+// One key of the on-screen keypad and keyboard: its icon when it has one, else its
+// label. An icon that points a way (backspace) sets `mirrorIcon` to turn with the layout.
 TvFocusControl {
     id: key
 
     property string label
     property string icon
+    property bool mirrorIcon: false
     property bool accent: false
     property bool usable: true
 
@@ -33,6 +35,7 @@ TvFocusControl {
         visible: key.icon.length > 0
         name: key.icon
         size: 26
+        mirrorInRightToLeft: key.mirrorIcon
         color: key.contentColor
     }
 

@@ -18,6 +18,7 @@ tavrin_sources(
     remote_image.h remote_image.cpp
     tavrin_posters.h tavrin_posters.cpp
     tmdb_art_lookup.h tmdb_art_lookup.cpp
+    tv_keyboard_rules.h tv_keyboard_rules.cpp
     viewer_prompts.h
     widgets_logging.h widgets_logging.cpp
     window_prompts.h window_prompts.cpp
@@ -75,7 +76,9 @@ tavrin_qml(
     TvTextLink.qml
     TvDialogButton.qml
     TvNumericKey.qml
+    TvKeyboardRow.qml
     TvNumericKeypad.qml
+    TvOnScreenKeyboard.qml
     TvPageHeader.qml
     TvSettingsRadioRow.qml
     TvSettingsRowBase.qml

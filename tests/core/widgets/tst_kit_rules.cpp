@@ -5,6 +5,7 @@
 #include "core/widgets/loading_status_text.h"
 #include "core/widgets/poster_card_rules.h"
 #include "core/widgets/tavrin_posters.h"
+#include "core/widgets/tv_keyboard_rules.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -163,6 +164,54 @@ private slots:
         QVERIFY(!KeypadRules::canSubmit(false, "12", true));
         QVERIFY(!KeypadRules::canSubmit(true, "12", false));
         QVERIFY(KeypadRules::canSubmit(true, "12", true));
+    }
+
+    // Each set offers every letter of its script (with the Arabic hamza and alef forms)
+    // and the ten digits, each once.
+    void tvKeyboardSets_data()
+    {
+        QTest::addColumn<TvKeyboardRules::LetterSet>("set");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("latin") << TvKeyboardRules::LetterSet::Latin << "abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("arabic") << TvKeyboardRules::LetterSet::Arabic
+                                << QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهويءةىأإآؤئ");
+    }
+    void tvKeyboardSets()
+    {
+        QFETCH(TvKeyboardRules::LetterSet, set);
+        QFETCH(QString, letters);
+        QStringList keys;
+        for (const QVariant& row : TvKeyboardRules::characterRows(set)) {
+            keys += row.toStringList();
+        }
+        QStringList expected = letters.split(QString(), Qt::SkipEmptyParts)
+            + QStringLiteral("1234567890").split(QString(), Qt::SkipEmptyParts);
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(TvKeyboardRules::otherSet(TvKeyboardRules::otherSet(set)), set);
+        QVERIFY(TvKeyboardRules::otherSet(set) != set);
+    }
+
+    void tvKeyboardRules()
+    {
+        QCOMPARE(TvKeyboardRules::firstSet(true), TvKeyboardRules::LetterSet::Arabic);
+        QCOMPARE(TvKeyboardRules::firstSet(false), TvKeyboardRules::LetterSet::Latin);
+        QCOMPARE(TvKeyboardRules::symbols().join(QString()), "@.-_/:");
+
+        QVERIFY(TvKeyboardRules::opensKeyboard(Qt::Key_Return, Qt::NoModifier));
+        QVERIFY(TvKeyboardRules::opensKeyboard(Qt::Key_Enter, Qt::KeypadModifier));
+        QVERIFY(TvKeyboardRules::opensKeyboard(Qt::Key_Select, Qt::NoModifier));
+        QVERIFY(!TvKeyboardRules::opensKeyboard(Qt::Key_Space, Qt::NoModifier));
+        QVERIFY(!TvKeyboardRules::opensKeyboard(Qt::Key_Return, Qt::ShiftModifier));
+        QVERIFY(!TvKeyboardRules::opensKeyboard(Qt::Key_A, Qt::NoModifier));
+
+        QCOMPARE(TvKeyboardRules::lastCharacterStart(""), 0);
+        QCOMPARE(TvKeyboardRules::lastCharacterStart("abc"), 2);
+        QCOMPARE(TvKeyboardRules::lastCharacterStart(QStringLiteral("سلام")), 3);
+        // A character outside the basic plane, and one with a combining mark.
+        QCOMPARE(TvKeyboardRules::lastCharacterStart(QStringLiteral("a\U0001F600")), 1);
+        QCOMPARE(TvKeyboardRules::lastCharacterStart(QStringLiteral("xe\u0301")), 1);
     }
 
     void loadingLine()

@@ -1,3 +1,4 @@
+#include "core/l10n/messages.h"
 #include "core/state/qml_singleton_instance.h"
 #include "core/storage/secure_storage_service.h"
 #include "core/tv/tv_mode.h"
@@ -12,7 +13,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
+using namespace Qt::StringLiterals;
 using namespace tavrin::test;
 
 namespace {
@@ -65,6 +68,18 @@ class KitViewsTest : public QObject {
     TvMode m_tvMode{nullptr};
 
     void setTv(bool tv) { await(m_tvMode.setTvLayoutEnabled(tv, &m_storage)); }
+
+    // `body` in a window of TV size in the TV layout, the app's texts in `language`.
+    bool loadOnTv(QmlWindowFixture& fixture, const QString& language, const QByteArray& body)
+    {
+        setTv(true);
+        Messages* messages = fixture.tvMode() ? Messages::forEngine(fixture.engine()) : nullptr;
+        if (!messages) {
+            return false;
+        }
+        messages->setPickedLanguage(language);
+        return fixture.load(window({1920, 1080}, body));
+    }
 
 private slots:
     void initTestCase() { QmlSingletonInstance<TvMode>::set(&m_tvMode); }
@@ -246,6 +261,165 @@ private slots:
         fixture.item("field")->setProperty("text", "42");
         QTest::keyClick(fixture.window(), Qt::Key_Return);
         QCOMPARE(fixture.item("keypad")->property("submits").toInt(), 1);
+    }
+
+    // The TV keyboard of a text field, pressed key by key with Enter as a remote does;
+    // "<Back>" is the remote's Back. It types through the field's own editing (each key
+    // one edit the page sees), caret at the end.
+    void tvKeyboardTypesIntoItsField_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<int>("accepts");
+        QTest::addColumn<bool>("open");
+
+        const QString en = QStringLiteral("en");
+        QTest::newRow("letters") << en << QString() << false << QStringList{"tvKey_h", "tvKey_i"} << "hi" << 2 << 0
+                                 << true;
+        QTest::newRow("appends to what the field holds")
+            << en << "ab" << false << QStringList{"tvKey_c"} << "abc" << 1 << 0 << true;
+        QTest::newRow("address characters and space") << en << QString() << false
+                                                      << QStringList{"tvKey_a", "tvKey_@", "tvKey_.", "tvKey_-",
+                                                             "tvKey__", "tvKey_/", "tvKey_:", "tvKeySpace", "tvKey_7"}
+                                                      << "a@.-_/: 7" << 9 << 0 << true;
+        QTest::newRow("backspace") << en << "abc" << false << QStringList{"tvKeyBackspace", "tvKeyBackspace"} << "a"
+                                   << 2 << 0 << true;
+        QTest::newRow("backspace on an empty field")
+            << en << QString() << false << QStringList{"tvKeyBackspace"} << QString() << 0 << 0 << true;
+        QTest::newRow("backspace removes a whole character")
+            << en << u"a\U0001F600"_s << false << QStringList{"tvKeyBackspace"} << "a" << 1 << 0 << true;
+        QTest::newRow("set switch to Arabic")
+            << en << QString() << false << QStringList{"tvKey_s", "tvKeySet", "tvKey_ب", "tvKeySet", "tvKey_s"}
+            << u"sبs"_s << 3 << 0 << true;
+        QTest::newRow("Arabic app starts with the Arabic set")
+            << "ar" << QString() << false << QStringList{"tvKey_ب", "tvKeySet", "tvKey_b"} << u"بb"_s << 2 << 0 << true;
+        QTest::newRow("secret field") << en << QString() << true << QStringList{"tvKey_1", "tvKey_2", "tvKey_x"}
+                                      << "12x" << 3 << 0 << true;
+        QTest::newRow("done accepts and closes")
+            << en << QString() << false << QStringList{"tvKey_o", "tvKey_k", "tvKeyDone"} << "ok" << 2 << 1 << false;
+        QTest::newRow("back closes keeping the text")
+            << en << "x" << false << QStringList{"tvKey_y", "<Back>"} << "xy" << 1 << 0 << false;
+    }
+
+    void tvKeyboardTypesIntoItsField()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, startText);
+        QFETCH(bool, secret);
+        QFETCH(QStringList, presses);
+        QFETCH(QString, text);
+        QFETCH(int, edits);
+        QFETCH(int, accepts);
+        QFETCH(bool, open);
+
+        QmlWindowFixture fixture;
+        QVERIFY(loadOnTv(fixture, language, R"(
+            TavrinTextField {
+                id: field
+                objectName: "field"
+                property int edits: 0
+                property int accepts: 0
+                width: 600
+                focus: true
+                onAccepted: accepts++
+                Connections {
+                    target: field.input
+                    function onTextEdited() { field.edits++ }
+                }
+            })"));
+        QQuickItem* field = fixture.item("field");
+        QQuickItem* input = fixture.item("fieldInput");
+        field->setProperty("secret", secret);
+        field->setProperty("text", startText);
+        QTRY_VERIFY(input->hasActiveFocus());
+
+        QTest::keyClick(fixture.window(), Qt::Key_Return);
+        QTRY_VERIFY(fixture.item("tvKeyboard") && fixture.item("tvKeyboard")->isVisible());
+        // The first key of the app's own script has the focus.
+        const QString firstKey = language == u"ar" ? u"tvKey_ض"_s : u"tvKey_q"_s;
+        QTRY_COMPARE(fixture.focusedName(), firstKey);
+        for (const QString& press : presses) {
+            if (press == u"<Back>") {
+                QTest::keyClick(fixture.window(), Qt::Key_Escape);
+                continue;
+            }
+            QTRY_VERIFY2(fixture.item(press), qPrintable(press));
+            fixture.item(press)->forceActiveFocus();
+            QTest::keyClick(fixture.window(), Qt::Key_Return);
+        }
+
+        QCOMPARE(input->property("text").toString(), text);
+        QCOMPARE(input->property("cursorPosition").toInt(), text.size());
+        QCOMPARE(field->property("edits").toInt(), edits);
+        QCOMPARE(field->property("accepts").toInt(), accepts);
+        // A closed popup leaves the window's tree.
+        QCOMPARE(fixture.item("tvKeyboard") && fixture.item("tvKeyboard")->isVisible(), open);
+        if (open) {
+            // The panel shows the text as the field does: dots for a secret.
+            QCOMPARE(fixture.item("tvKeyboardText")->property("text").toString(),
+                text.isEmpty() ? QString() : input->property("displayText").toString());
+            QCOMPARE(fixture.item("tvKeyboardText")->property("text").toString().contains(text), !secret);
+        } else {
+            QVERIFY(input->hasActiveFocus());
+            TAVRIN_VERIFY_FOCUS_ON_CONTROL(fixture.window());
+        }
+    }
+
+    // The keyboard sits along the window's bottom edge. Its letter and digit rows keep a
+    // hardware keyboard's order in both languages; its row of special keys turns with
+    // the layout, Done on the side where reading ends.
+    void tvKeyboardSitsAtTheBottomAndTurnsInArabic_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLetter");
+        QTest::addColumn<QString>("secondLetter");
+        QTest::newRow("en") << "en"
+                            << "tvKey_q"
+                            << "tvKey_w";
+        QTest::newRow("ar") << "ar" << u"tvKey_ض"_s << u"tvKey_ص"_s;
+    }
+
+    void tvKeyboardSitsAtTheBottomAndTurnsInArabic()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstLetter);
+        QFETCH(QString, secondLetter);
+        const bool arabic = language == u"ar";
+
+        QmlWindowFixture fixture;
+        const QByteArray mirroring = arabic ? "true" : "false";
+        QVERIFY(loadOnTv(fixture, language, "LayoutMirroring.enabled: " + mirroring + R"(
+            LayoutMirroring.childrenInherit: true
+            TavrinTextField { objectName: "field"; width: 600; focus: true })"));
+        QTRY_VERIFY(fixture.item("fieldInput")->hasActiveFocus());
+        QTest::keyClick(fixture.window(), Qt::Key_Return);
+        QTRY_COMPARE(fixture.focusedName(), firstLetter);
+
+        const auto sceneRect = [&fixture](const QString& name) {
+            QQuickItem* item = fixture.item(name);
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        QVERIFY(QQuickTest::qWaitForPolish(fixture.window()));
+        const QRectF panel = sceneRect("tvKeyboard");
+        QVERIFY(panel.bottom() <= 1080 && panel.bottom() > 1080 - 60);
+        QVERIFY(panel.top() > 1080 / 2);
+        QVERIFY(sceneRect(firstLetter).x() < sceneRect(secondLetter).x());
+        QVERIFY(sceneRect("tvKey_1").x() < sceneRect("tvKey_2").x());
+        QCOMPARE(sceneRect("tvKeyDone").x() < sceneRect("tvKeySet").x(), arabic);
+        QCOMPARE(sceneRect("tvKeyBackspace").x() < sceneRect("tvKeySpace").x(), arabic);
+
+        // The arrows move over the keys as they lie, and never off the panel.
+        QTest::keyClick(fixture.window(), Qt::Key_Right);
+        QTRY_COMPARE(fixture.focusedName(), secondLetter);
+        QTest::keyClick(fixture.window(), Qt::Key_Left);
+        QTRY_COMPARE(fixture.focusedName(), firstLetter);
+        QTest::keyClick(fixture.window(), Qt::Key_Up);
+        QTest::keyClick(fixture.window(), Qt::Key_Down);
+        QTRY_COMPARE(fixture.focusedName(), arabic ? u"tvKey_ش"_s : u"tvKey_a"_s);
     }
 
     void unusablePrimaryButtonCannotTakeFocusOnTv()

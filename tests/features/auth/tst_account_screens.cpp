@@ -279,6 +279,10 @@ private slots:
         QVERIFY(app.shown("parentalPin"));
         app.key(Qt::Key_Up);
         QCOMPARE(app.fixture().focusedName(), "parentalPinInput");
+        // On TV Enter opens the on-screen keyboard; its Done is the field's Enter.
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(app.shown("tvKeyDone"));
+        app.shown("tvKeyDone")->forceActiveFocus();
         app.key(Qt::Key_Return);
         QTRY_VERIFY(app.shown("confirmDialogTitle"));
         QTRY_COMPARE(app.fixture().focusedName(), "dialogConfirm");

@@ -38,6 +38,16 @@ struct CatalogPagesFixture {
     CatalogPagesFixture(const CatalogPagesFixture&) = delete;
     CatalogPagesFixture& operator=(const CatalogPagesFixture&) = delete;
 
+    // Every search finds 8 movies, 6 series and 5 channels.
+    void answerSearches()
+    {
+        content.cloud.on("GET", QStringLiteral("/search"),
+            FakeResponse::json(QJsonObject{{QStringLiteral("data"),
+                QJsonObject{{QStringLiteral("movies"), numberedTitles(QStringLiteral("m"), 1, 8)},
+                    {QStringLiteral("series"), numberedTitles(QStringLiteral("s"), 1, 6)},
+                    {QStringLiteral("channels"), numberedTitles(QStringLiteral("c"), 1, 5)}}}}));
+    }
+
     // 40 titles a page, the sort key in each name so a new order shows.
     void answerTitles(const QString& path, const QString& prefix)
     {

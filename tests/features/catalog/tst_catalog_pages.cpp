@@ -1,6 +1,7 @@
 // The catalogue pages driven by real keys in the TV layout: the sidebar takes the focus
-// as the page opens, ArrowRight reaches the first card, and the sort dialog changes the
-// order and hands the focus back to its button.
+// as the page opens, ArrowRight reaches the first card, the sort dialog changes the
+// order and hands the focus back to its button, and a search is typed with the remote
+// on the on-screen keyboard.
 
 #include "catalog_pages_fixture.h"
 #include "features/catalog/presentation/categorized_catalog_controller.h"
@@ -35,6 +36,7 @@ class TestCatalogPages : public QObject {
 private slots:
     void tvArrowRightReachesTheFirstCard();
     void tvSortDialogChangesTheOrder();
+    void tvSearchIsTypedOnTheOnScreenKeyboard();
     void phoneChipFiltersTheList();
     void cardsFillTheirColumns_data();
     void cardsFillTheirColumns();
@@ -92,6 +94,48 @@ void TestCatalogPages::tvSortDialogChangesTheOrder()
     // The controls come back with the new list; the focus returns to the sort button.
     QTRY_COMPARE(gallery.fixture().focusedName(), u"catalogSortButton"_s);
     TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+}
+
+void TestCatalogPages::tvSearchIsTypedOnTheOnScreenKeyboard()
+{
+    CatalogPagesFixture f;
+    f.answerSearches();
+    GalleryWindow gallery;
+    QVERIFY(gallery.load(GalleryTier::Tv, u"en"_s, "    SearchScreen { anchors.fill: parent; focus: true }\n"));
+    QQuickWindow* window = gallery.fixture().window();
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"searchFieldInput"_s);
+
+    press(window, Qt::Key_Return);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"tvKey_q"_s);
+    press(window, Qt::Key_Down);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"tvKey_a"_s);
+    press(window, Qt::Key_Return);
+    press(window, Qt::Key_Right);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"tvKey_s"_s);
+    press(window, Qt::Key_Return);
+    QTRY_COMPARE(gallery.fixture().item(u"searchFieldInput"_s)->property("text").toString(), u"as"_s);
+
+    // One search for the two letters, once typing paused; none for the first letter alone.
+    QTRY_VERIFY(gallery.fixture().item(u"searchResults"_s)->isVisible());
+    QCOMPARE(f.content.cloud.count("GET", u"/search"_s), 1);
+    QCOMPARE(f.content.cloud.requestsTo("GET", u"/search"_s).first().query.queryItemValue(u"q"_s), u"as"_s);
+
+    // Back closes the keyboard with the text kept, and the field has the focus again.
+    press(window, Qt::Key_Escape);
+    QTRY_COMPARE(gallery.fixture().focusedName(), u"searchFieldInput"_s);
+    QVERIFY(!gallery.fixture().item(u"tvKeyboard"_s) || !gallery.fixture().item(u"tvKeyboard"_s)->isVisible());
+    QCOMPARE(gallery.fixture().item(u"searchFieldInput"_s)->property("text").toString(), u"as"_s);
+    TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+
+    // Down passes the Clear chip and reaches the first result.
+    press(window, Qt::Key_Down);
+    QQuickItem* clear = gallery.fixture().item(u"clearSearch"_s);
+    QTRY_VERIFY(gallery.fixture().focusedItem() && clear->isAncestorOf(gallery.fixture().focusedItem()));
+    press(window, Qt::Key_Down);
+    QQuickItem* results = gallery.fixture().item(u"searchResults"_s);
+    QTRY_VERIFY(gallery.fixture().focusedItem() && results->isAncestorOf(gallery.fixture().focusedItem()));
+    TAVRIN_VERIFY_FOCUS_ON_CONTROL(window);
+    QCOMPARE(f.content.cloud.count("GET", u"/search"_s), 1);
 }
 
 void TestCatalogPages::phoneChipFiltersTheList()

@@ -1,6 +1,7 @@
 // The catalogue pages in the three layouts and both languages, written as PNGs under
 // <build>/screenshots for people to look at: the movies and live catalogues, the TV
-// sort dialog, the two hubs and the search page with results.
+// sort dialog, the two hubs, the search page with results and, on TV, with the
+// on-screen keyboard open over it.
 
 #include "catalog_pages_fixture.h"
 #include "features/catalog/presentation/categorized_catalog_controller.h"
@@ -28,7 +29,7 @@ QByteArray bodyOf(const QString& page)
     if (page == u"saved-hub") {
         return "    SavedHubScreen { anchors.fill: parent; focus: true }\n";
     }
-    if (page == u"search") {
+    if (page == u"search" || page == u"search-keyboard") {
         return "    SearchScreen { anchors.fill: parent; focus: true }\n";
     }
     return "    CategorizedCatalogScreen { anchors.fill: parent; focus: true; title: Messages.tr.text(\"movies\");"
@@ -43,7 +44,8 @@ class TestCatalogPagesGallery : public QObject {
 private slots:
     void pages_data()
     {
-        GalleryWindow::addPageRows({"movies", "live-tv", "catalog-sort", "library-hub", "saved-hub", "search"});
+        GalleryWindow::addPageRows(
+            {"movies", "live-tv", "catalog-sort", "library-hub", "saved-hub", "search", "search-keyboard"});
     }
 
     void pages()
@@ -54,12 +56,12 @@ private slots:
         if (page == u"catalog-sort" && tier != GalleryTier::Tv) {
             QSKIP("the sort dialog is the TV layout's");
         }
+        if (page == u"search-keyboard" && tier != GalleryTier::Tv) {
+            QSKIP("the on-screen keyboard is the TV layout's");
+        }
 
         CatalogPagesFixture f;
-        f.content.cloud.on("GET", u"/search"_s,
-            FakeResponse::json(QJsonObject{{u"data"_s,
-                QJsonObject{{u"movies"_s, numberedTitles(u"m"_s, 1, 8)}, {u"series"_s, numberedTitles(u"s"_s, 1, 6)},
-                    {u"channels"_s, numberedTitles(u"c"_s, 1, 5)}}}}));
+        f.answerSearches();
         GalleryWindow gallery;
         QVERIFY(gallery.load(tier, language, bodyOf(page)));
         if (page == u"movies" || page == u"live-tv" || page == u"catalog-sort") {
@@ -72,12 +74,17 @@ private slots:
             controller->openSortDialog();
             QTRY_VERIFY(gallery.fixture().item(u"sortChoice_latest"_s));
         }
-        if (page == u"search") {
+        if (page.startsWith(u"search")) {
             QTRY_VERIFY(gallery.fixture().item(u"searchField"_s));
             for (const char letter : {'d', 'r', 'a', 'm', 'a'}) {
                 QTest::keyClick(gallery.fixture().window(), letter);
             }
             QTRY_VERIFY(gallery.fixture().item(u"searchResults"_s)->isVisible());
+        }
+        if (page == u"search-keyboard") {
+            QTest::keyClick(gallery.fixture().window(), Qt::Key_Return);
+            QTRY_VERIFY(
+                gallery.fixture().item(u"tvKeyboard"_s) && gallery.fixture().item(u"tvKeyboard"_s)->isVisible());
         }
         QVERIFY(!gallery.capture(page).isEmpty());
     }

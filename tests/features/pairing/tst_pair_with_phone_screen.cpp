@@ -202,6 +202,12 @@ private slots:
         TAVRIN_VERIFY_FOCUS_ON_CONTROL(app.window());
 
         app.type(typed);
+        if (!typed.isEmpty()) {
+            // On TV Enter in a field opens the on-screen keyboard; its Done is the field's Enter.
+            app.key(Qt::Key_Return);
+            QTRY_VERIFY(app.shown("tvKeyDone"));
+            app.shown("tvKeyDone")->forceActiveFocus();
+        }
         app.key(Qt::Key_Return);
         QTRY_COMPARE(app.cloud.count("POST", "/pairing/tv-approve"), 1);
         QTRY_VERIFY2(focusIsOn("approveGoHome"), qPrintable(app.fixture().focusedName()));

@@ -442,6 +442,15 @@ private slots:
         QTRY_COMPARE(f.focusedName(), QString("tvCreateProfileBack"));
         f.key(Qt::Key_Down);
         QTRY_COMPARE(f.focusedName(), QString("profileNameFieldInput"));
+        // The name is typed on the on-screen keyboard; its Done leaves the field focused.
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(f.focusedName(), QString("tvKey_q"));
+        f.key(Qt::Key_Return);
+        f.item("tvKeyDone")->forceActiveFocus();
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(f.focusedName(), QString("profileNameFieldInput"));
+        QCOMPARE(text(f.item("profileNameFieldInput")), QString("q"));
+        TAVRIN_VERIFY_FOCUS_ON_CONTROL(f.window());
         f.key(Qt::Key_Back);
         QTRY_VERIFY(!f.visible("createProfileScreen"));
         QCOMPARE(f.cloud.count("GET", "/profiles"), 1);

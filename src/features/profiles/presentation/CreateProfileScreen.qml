@@ -195,7 +195,11 @@ FocusScope {
                 hint: Messages.tr.text("enterProfileName")
                 model: profileForm.name
                 errorText: profileForm.name.error.length > 0 ? Messages.tr.text(profileForm.name.error) : ""
-                onAccepted: nameField.input.focus = false
+                // On TV the on-screen keyboard's Done has closed it; the field keeps the focus.
+                onAccepted: {
+                    if (!screen.tv)
+                        nameField.input.focus = false;
+                }
             }
 
             SectionTitle {
