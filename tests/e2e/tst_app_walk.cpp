@@ -588,6 +588,37 @@ private:
         walk.shot(u"tv-favorites"_s);
     }
 
+    // Search by remote: Enter on the search field opens the on-screen keyboard, the
+    // arrows and Enter type, Done closes it; Down goes on to the results.
+    static void searchATitleByRemote(AppWalk& walk)
+    {
+        openTvTab(walk, 4, u"/search"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"searchField"_s), pageWait);
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.item(u"tvKeyboard"_s), pageWait);
+        for (const QChar letter : u"silver"_s) {
+            QVERIFY(walk.arrowTo(u"tvKey_"_s + letter));
+            walk.key(u"Return"_s);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(walk.item(u"tvKeyboardText"_s).value_or(ShownItem{}).text, u"silver"_s, pageWait);
+        walk.shot(u"tv-search-keyboard"_s);
+        QVERIFY(walk.arrowTo(u"tvKeyDone"_s));
+        walk.key(u"Return"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!walk.item(u"tvKeyboard"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(walk.hasFocusIn(u"searchField"_s), pageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(showsTextStartingWith(walk, u"Silver River "_s), pageWait);
+        // One request for the settled text, none for what was typed on the way.
+        QCOMPARE(requestsMatching(walk, u"^GET /api/v1/search\\?"_s), 1);
+        QCOMPARE(requestsMatching(walk, u"^GET /api/v1/search\\?q=silver&"_s), 1);
+        QVERIFY(walk.pressUntil(u"Down"_s, [&] {
+            const QStringList chain = walk.focusChain();
+            return std::any_of(chain.cbegin(), chain.cend(), [](const QString& name) {
+                return name.startsWith(u"movieCard_"_s) || name.startsWith(u"seriesCard_"_s);
+            });
+        }));
+        walk.shot(u"tv-search"_s);
+    }
+
     // Settings by remote: switch to the kids profile (no adult categories), then sign out.
     static void switchToKidsAndSignOutByRemote(AppWalk& walk)
     {
@@ -768,8 +799,8 @@ private slots:
     {
         walkThrough(u"tv"_s, AppWalk::Layout::Tv,
             {&signInByPairing, &pickThePinProfileByRemote, &watchAMovieByRemote, &watchAnEpisodeByRemote,
-                &findTheFavoriteByRemote, &browseTheMoviesTabByRemote, &switchThePlaylistByRemote,
-                &switchToKidsAndSignOutByRemote});
+                &findTheFavoriteByRemote, &searchATitleByRemote, &browseTheMoviesTabByRemote,
+                &switchThePlaylistByRemote, &switchToKidsAndSignOutByRemote});
     }
 };
 
