@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tavrin
 
@@ -22,17 +24,15 @@ Row {
         id: keys
 
         model: row.characters
-        onItemAdded: (index, key) => {
-            key.width = Qt.binding(() => row.keyWidth);
-            key.height = Qt.binding(() => row.keyHeight);
-            key.activated.connect(() => row.typed(row.characters[index]));
-        }
 
         delegate: TvNumericKey {
             required property string modelData
 
             objectName: "tvKey_" + modelData
             label: modelData
+            width: row.keyWidth
+            height: row.keyHeight
+            onActivated: row.typed(modelData)
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -160,20 +162,23 @@ Popup {
 
             Repeater {
                 model: TvKeyboardRules.characterRows(keyboard.letterSet)
-                onItemAdded: (index, row) => {
-                    row.keyWidth = keyboard.keyWidth;
-                    row.keyHeight = keyboard.keyHeight;
-                    row.spacing = keyboard.keyGap;
-                    row.typed.connect(keyboard.type);
-                    if (index === 0)
-                        internal.firstRow = row;
-                }
 
                 delegate: TvKeyboardRow {
+                    id: characterRow
+
                     required property var modelData
+                    required property int index
 
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     characters: modelData
+                    keyWidth: keyboard.keyWidth
+                    keyHeight: keyboard.keyHeight
+                    spacing: keyboard.keyGap
+                    onTyped: character => keyboard.type(character)
+                    Component.onCompleted: {
+                        if (index === 0)
+                            internal.firstRow = characterRow;
+                    }
                 }
             }
 
